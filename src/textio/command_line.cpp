@@ -1,0 +1,54 @@
+#include "textio/command_line.h"
+
+#include <cstring>
+
+namespace litscan {
+
+namespace {
+
+std::size_t skip_spaces(std::string_view tail, std::size_t i) {
+  while (i < tail.size() && tail[i] == ' ') ++i;
+  return i;
+}
+
+}  // namespace
+
+bool form_command_line_text(std::string_view tail, run_options& options, command_line_text& text) {
+  if (tail.size() > command_tail_limit) tail = tail.substr(0, command_tail_limit);
+  std::size_t i = skip_spaces(tail, 0);
+  // A "(" that is the tail's last character is ordinary text.
+  if (i + 1 < tail.size() && tail[i] == '(') {
+    const std::size_t close = tail.find(')', i + 1);
+    if (close == std::string_view::npos) return false;
+    if (!apply_option_items(tail.substr(i + 1, close - i - 1), options)) return false;
+    i = skip_spaces(tail, close + 1);
+  }
+  const std::string_view rest = tail.substr(i);
+  std::memcpy(text.bytes, rest.data(), rest.size());
+  text.remaining = rest.size();
+  if (text.remaining > 0) text.bytes[text.remaining++] = ' ';
+  text.read_position = 0;
+  return true;
+}
+
+void fetch_command_line(command_line_text& text, char* field, std::size_t width) {
+  std::memset(field, ' ', width);
+  const std::size_t k = text.remaining < width ? text.remaining : width;
+  std::memcpy(field, text.bytes + text.read_position, k);
+  text.read_position += k;
+  text.remaining -= k;
+}
+
+std::size_t join_arguments(int argc, char** argv, char* buffer, std::size_t size) {
+  std::size_t used = 0;
+  for (int a = 1; a < argc; ++a) {
+    if (a > 1 && used < size) buffer[used++] = ' ';
+    const std::size_t length = std::strlen(argv[a]);
+    const std::size_t n = length < size - used ? length : size - used;
+    std::memcpy(buffer + used, argv[a], n);
+    used += n;
+  }
+  return used;
+}
+
+}  // namespace litscan

@@ -1,0 +1,84 @@
+#include "textio/console.h"
+
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include "textio/process.h"
+#include "textio/run_options.h"
+
+namespace litscan {
+
+namespace {
+
+constexpr char line_end[2] = {'\r', '\n'};
+bool output_is_terminal = false;
+
+// One write, not retried: a console write that fails or falls short is let go.
+void write_once(const char* bytes, std::size_t length, bool end_line) {
+  iovec parts[2] = {{const_cast<char*>(bytes), length}, {const_cast<char*>(line_end), 2}};
+  const ssize_t ignored = writev(STDOUT_FILENO, parts, end_line ? 2 : 1);
+  (void)ignored;
+}
+
+// A terminal is shown control bytes as pictures, so a source line cannot drive it.
+void write_pictured(const char* bytes, std::size_t length, bool end_line) {
+  char out[1024];
+  std::size_t consumed = 0;
+  do {
+    const std::size_t used = picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
+    write_once(out, used, end_line && consumed == length);
+  } while (consumed < length);
+}
+
+bool needs_pictures(const char* bytes, std::size_t length) {
+  bool found = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    found |= b < 0x20 || b == 0x7F;
+  }
+  return found;
+}
+
+void show(const char* bytes, std::size_t length, bool end_line) {
+  if (output_is_terminal && !active_options().raw_console() && needs_pictures(bytes, length))
+    write_pictured(bytes, length, end_line);
+  else
+    write_once(bytes, length, end_line);
+  check_break();
+}
+
+}  // namespace
+
+void start_console() { output_is_terminal = isatty(STDOUT_FILENO) == 1; }
+
+std::size_t picture_control_bytes(const char* bytes, std::size_t length, std::size_t& consumed,
+                                  char* out, std::size_t room) {
+  std::size_t used = 0;
+  std::size_t i = 0;
+  for (; i < length; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x20 && b != 0x7F) {
+      if (used + 1 > room) break;
+      out[used++] = bytes[i];
+      continue;
+    }
+    if (used + 3 > room) break;
+    const unsigned picture = b == 0x7F ? 0x2421u : 0x2400u + b;
+    out[used++] = static_cast<char>(0xE0u | (picture >> 12));
+    out[used++] = static_cast<char>(0x80u | ((picture >> 6) & 0x3Fu));
+    out[used++] = static_cast<char>(0x80u | (picture & 0x3Fu));
+  }
+  consumed += i;
+  return used;
+}
+
+void console_show(const char* bytes, std::size_t length) { show(bytes, length, false); }
+
+void console_show_line(const char* bytes, std::size_t length) {
+  if (length == 0) return;
+  if (active_options().trims_console_lines())
+    while (length > 0 && bytes[length - 1] == ' ') --length;
+  show(bytes, length, true);
+}
+
+}  // namespace litscan

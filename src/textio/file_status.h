@@ -1,0 +1,43 @@
+#pragma once
+// The two-byte result that every text-file operation leaves behind.
+
+#include <cstdint>
+#include <string_view>
+
+namespace litscan {
+
+// "00" success, "04" read ended on a NUL, "10" end of file, "35" not found,
+// "41" to "48" misuse, "9" followed by a binary error number for any other failure.
+struct file_status {
+  char bytes[2] = {' ', ' '};
+
+  void set(char first, char second) {
+    bytes[0] = first;
+    bytes[1] = second;
+  }
+  // Sets "9" followed by the error number as one binary byte.
+  void set_error(std::uint8_t error_number) { set('9', static_cast<char>(error_number)); }
+
+  char first() const { return bytes[0]; }
+  bool is(std::string_view two) const { return bytes[0] == two[0] && bytes[1] == two[1]; }
+  std::string_view view() const { return {bytes, 2}; }
+};
+
+// Error numbers carried by a "9" status.
+namespace error_number {
+inline constexpr std::uint8_t no_memory = 1;
+inline constexpr std::uint8_t bad_name = 4;
+inline constexpr std::uint8_t no_drive = 5;
+inline constexpr std::uint8_t disk_full = 7;
+inline constexpr std::uint8_t no_directory = 9;
+inline constexpr std::uint8_t create_not_found = 13;
+inline constexpr std::uint8_t too_many_files = 14;
+inline constexpr std::uint8_t access_denied = 21;
+inline constexpr std::uint8_t close_failed = 23;
+inline constexpr std::uint8_t other_failure = 24;
+inline constexpr std::uint8_t write_protected = 30;
+inline constexpr std::uint8_t not_ready = 33;
+inline constexpr std::uint8_t sharing_conflict = 65;
+}  // namespace error_number
+
+}  // namespace litscan
