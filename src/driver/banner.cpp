@@ -60,14 +60,17 @@ void show_banner() {
 }
 
 void show_usage() {
-  static const fixed_field<52> line_1 = padded_line<52>(0, "Command format : LITSCAN Target-file-name-group");
+  static const fixed_field<52> line_1 =
+      padded_line<52>(0, "Command format : LITSCAN Target-file-name-group");
   static const fixed_field<79> line_2 = rule_line<79>(78);
   static const fixed_field<63> line_3 =
       padded_line<63>(10, "Target-file-name-group : COBOL Program Source File(s)");
   static const fixed_field<63> line_4 =
       padded_line<63>(10, "Output file name is  Target-file-name-group + '.QRX'");
-  static const fixed_field<58> line_5 = padded_line<58>(12, "Example.1  C:\\SRC\\AA*.*   ==>   C:\\SRC\\AA.QRX");
-  static const fixed_field<62> line_6 = padded_line<62>(19, ".2  C:\\SRC\\*.*     ==>   C:\\SRC\\yymmdd.QRX");
+  static const fixed_field<58> line_5 =
+      padded_line<58>(12, "Example.1  C:\\SRC\\AA*.*   ==>   C:\\SRC\\AA.QRX");
+  static const fixed_field<62> line_6 =
+      padded_line<62>(19, ".2  C:\\SRC\\*.*     ==>   C:\\SRC\\yymmdd.QRX");
   console_show_line(line_1);
   console_show_line(line_2);
   console_show_line(line_3);

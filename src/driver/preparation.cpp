@@ -15,13 +15,15 @@ namespace litscan {
 namespace {
 
 constexpr std::string_view quote_the_group_note =
-    "litscan: only the first word is the file group; quote the group so that the shell does not expand it";
+    "litscan: only the first word is the file group; quote the group so that the shell does not "
+    "expand it";
 
 // True when a word follows the first one on the command line.
 bool more_words_follow(const run_fields& run) {
   const std::string_view line = run.command_line.view();
   const std::size_t first_end = line.find(' ');
-  return first_end != std::string_view::npos && line.find_first_not_of(' ', first_end) != std::string_view::npos;
+  return first_end != std::string_view::npos &&
+         line.find_first_not_of(' ', first_end) != std::string_view::npos;
 }
 
 void create_report(run_fields& run) {
@@ -50,7 +52,8 @@ void initialise_run(run_fields& run) {
   // unquoted group comes first on the terminal.
   fetch_command_line(process_command_line(), run.command_line.bytes, run.command_line.width);
   split_off_file_group(run);
-  const bool wants_usage = run.file_group.is_spaces() || run.file_group.holds("/?") || run.file_group.holds("--help");
+  const bool wants_usage =
+      run.file_group.is_spaces() || run.file_group.holds("/?") || run.file_group.holds("--help");
   const bool wants_version = run.file_group.holds("--version");
   if (!wants_usage && !wants_version && more_words_follow(run))
     show_note_on_standard_error(quote_the_group_note.data(), quote_the_group_note.size());

@@ -7,7 +7,9 @@ namespace litscan {
 namespace {
 
 // "/" separates directories here as ":" and "\" do.
-bool ends_directory_part(char c) { return c == ':' || c == '\\' || c == '/'; }
+bool ends_directory_part(char c) {
+  return c == ':' || c == '\\' || c == '/';
+}
 
 // The characters of text up to, not including, the first ".", "*" or space.
 std::string_view name_prefix(std::string_view text) {

@@ -12,7 +12,9 @@ namespace litscan {
 
 namespace {
 
-void close_down_routine_for(void* context) { close_down(*static_cast<run_fields*>(context)); }
+void close_down_routine_for(void* context) {
+  close_down(*static_cast<run_fields*>(context));
+}
 
 // The path the found file is opened under: the group's characters up to and
 // including its last separator, then the bare name, so that a group with a

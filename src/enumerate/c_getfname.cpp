@@ -49,7 +49,8 @@ void deliver(const char* name, char* found_name) {
 
 }  // namespace
 
-int c_getfname(const char* search_pattern, const char* search_mode, char* found_name, char* search_status) {
+int c_getfname(const char* search_pattern, const char* search_mode, char* found_name,
+               char* search_status) {
   const bool new_search = search_mode[0] == '0';
   if (new_search && !start_search(search_pattern)) {
     search.stop();

@@ -10,6 +10,7 @@ inline constexpr int name_field_width = 32;
 // search, anything else continues it. found_name: 32 bytes, receives the bare name
 // (cut to 31) and a NUL. search_status: one byte, "0" a name was delivered, "1" no
 // further file, "9" the new search found none. Returns 0, or 1 with status "9".
-int c_getfname(const char* search_pattern, const char* search_mode, char* found_name, char* search_status);
+int c_getfname(const char* search_pattern, const char* search_mode, char* found_name,
+               char* search_status);
 
 }  // namespace litscan

@@ -4,7 +4,9 @@ namespace litscan {
 
 namespace {
 
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char fold(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Wildcard matching with one remembered "*": on a mismatch the last "*" takes one
 // more character, which keeps the work linear in practice and never recursive.

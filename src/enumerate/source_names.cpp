@@ -15,7 +15,8 @@ namespace {
 // there is room for it; the rest of the field stays as it was.
 void build_search_pattern(run_fields& run) {
   const std::string_view group = run.file_group.up_to_space();
-  const std::size_t n = group.size() < run.search_pattern.width ? group.size() : run.search_pattern.width;
+  const std::size_t n =
+      group.size() < run.search_pattern.width ? group.size() : run.search_pattern.width;
   std::memcpy(run.search_pattern.bytes, group.data(), n);
   if (n < run.search_pattern.width) run.search_pattern.bytes[n] = '\0';
 }
@@ -29,7 +30,8 @@ void build_search_pattern(run_fields& run) {
 
 void fetch_next_source_name(run_fields& run) {
   build_search_pattern(run);
-  run.return_code = c_getfname(run.search_pattern.bytes, run.search_mode, run.found_name.bytes, &run.search_status);
+  run.return_code = c_getfname(run.search_pattern.bytes, run.search_mode, run.found_name.bytes,
+                               &run.search_status);
   run.search_mode[0] = '1';
   switch (run.search_status) {
     case '0': {

@@ -13,7 +13,9 @@ namespace litscan {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Entry 1 "PROCEDURE" and entry 2 "DIVISION", the latter also with its period attached.
 bool is_header_line(const token_table& tokens) {
@@ -56,7 +58,8 @@ void examine_code_line(run_fields& run) {
     return;
   }
   if (!run.in_procedure_part) return;
-  if (has_quote(text, active_options().apostrophe_quotes()) || has_numeric_entry(cursor, run.tokens))
+  if (has_quote(text, active_options().apostrophe_quotes()) ||
+      has_numeric_entry(cursor, run.tokens))
     write_literal_record(run);
 }
 

@@ -33,7 +33,8 @@ struct token_table {
 
   // Entry i (0-based) without its padding.
   std::string_view entry(std::size_t i) const {
-    return i < filled ? std::string_view(text + entries[i].start, entries[i].length) : std::string_view();
+    return i < filled ? std::string_view(text + entries[i].start, entries[i].length)
+                      : std::string_view();
   }
 };
 

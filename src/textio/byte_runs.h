@@ -12,7 +12,8 @@ inline std::size_t ordinary_run(const char* bytes, std::size_t limit) {
   // vector compares; the chunk holding the first control byte is finished bytewise.
   while (i + 16 <= limit) {
     unsigned control = 0;
-    for (std::size_t k = 0; k < 16; ++k) control |= static_cast<unsigned char>(bytes[i + k]) < 0x20u;
+    for (std::size_t k = 0; k < 16; ++k)
+      control |= static_cast<unsigned char>(bytes[i + k]) < 0x20u;
     if (control != 0) break;
     i += 16;
   }

@@ -25,7 +25,8 @@ void write_pictured(const char* bytes, std::size_t length, bool end_line) {
   char out[1024];
   std::size_t consumed = 0;
   do {
-    const std::size_t used = picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
+    const std::size_t used =
+        picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
     write_once(out, used, end_line && consumed == length);
   } while (consumed < length);
 }
@@ -49,7 +50,9 @@ void show(const char* bytes, std::size_t length, bool end_line) {
 
 }  // namespace
 
-void start_console() { output_is_terminal = isatty(STDOUT_FILENO) == 1; }
+void start_console() {
+  output_is_terminal = isatty(STDOUT_FILENO) == 1;
+}
 
 std::size_t picture_control_bytes(const char* bytes, std::size_t length, std::size_t& consumed,
                                   char* out, std::size_t room) {
@@ -72,7 +75,9 @@ std::size_t picture_control_bytes(const char* bytes, std::size_t length, std::si
   return used;
 }
 
-void console_show(const char* bytes, std::size_t length) { show(bytes, length, false); }
+void console_show(const char* bytes, std::size_t length) {
+  show(bytes, length, false);
+}
 
 void console_show_line(const char* bytes, std::size_t length) {
   if (length == 0) return;

@@ -8,9 +8,13 @@ namespace litscan {
 
 namespace {
 
-bool is_separator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) {
+  return c == '/' || c == '\\';
+}
 
-bool is_forbidden_in_part(char c) { return std::strchr("\"[]:;|<>+=,", c) != nullptr && c != '\0'; }
+bool is_forbidden_in_part(char c) {
+  return std::strchr("\"[]:;|<>+=,", c) != nullptr && c != '\0';
+}
 
 // A part may hold one "." at most, and may start with "." only as "." or "..".
 bool part_is_valid(const char* part, std::size_t length) {

@@ -32,7 +32,8 @@ bool directory_part_exists(const char* path) {
 std::uint8_t open_error(int error, const char* path) {
   switch (error) {
     case ENOENT:
-      return directory_part_exists(path) ? error_number::create_not_found : error_number::no_directory;
+      return directory_part_exists(path) ? error_number::create_not_found
+                                         : error_number::no_directory;
     case ENOTDIR:
       return error_number::no_directory;
     case EACCES:
@@ -107,7 +108,8 @@ open_outcome platform_open_output(const char* path) {
   const int descriptor = open_with_retry(path, O_RDWR | O_CREAT);
   if (descriptor < 0) return failed(errno, path, -1);
   struct stat info {};
-  if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode)) return failed(EISDIR, path, descriptor);
+  if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode))
+    return failed(EISDIR, path, descriptor);
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) return failed(errno, path, descriptor);
   if (ftruncate(descriptor, 0) != 0) return failed(errno, path, descriptor);
   open_outcome outcome;
@@ -115,7 +117,8 @@ open_outcome platform_open_output(const char* path) {
   return outcome;
 }
 
-block_outcome platform_read_block(int descriptor, char* buffer, std::size_t want, std::uint64_t offset) {
+block_outcome platform_read_block(int descriptor, char* buffer, std::size_t want,
+                                  std::uint64_t offset) {
   block_outcome outcome;
   const ssize_t got = pread(descriptor, buffer, want, static_cast<off_t>(offset));
   if (got < 0)
@@ -130,7 +133,8 @@ block_outcome platform_write_block(int descriptor, const char* buffer, std::size
   block_outcome outcome;
   const ssize_t put = pwrite(descriptor, buffer, length, static_cast<off_t>(offset));
   if (put < 0) {
-    outcome.error = (errno == ENOSPC || errno == EFBIG) ? error_number::disk_full : error_number::other_failure;
+    outcome.error =
+        (errno == ENOSPC || errno == EFBIG) ? error_number::disk_full : error_number::other_failure;
     return outcome;
   }
   outcome.bytes = static_cast<std::size_t>(put);
@@ -142,6 +146,8 @@ bool platform_cut(int descriptor, std::uint64_t length) {
   return ftruncate(descriptor, static_cast<off_t>(length)) == 0;
 }
 
-bool platform_release(int descriptor) { return close(descriptor) == 0; }
+bool platform_release(int descriptor) {
+  return close(descriptor) == 0;
+}
 
 }  // namespace litscan

@@ -28,7 +28,8 @@ open_outcome platform_open_input(const char* path);
 open_outcome platform_open_output(const char* path);
 
 // Reads up to `want` bytes at offset with one call.
-block_outcome platform_read_block(int descriptor, char* buffer, std::size_t want, std::uint64_t offset);
+block_outcome platform_read_block(int descriptor, char* buffer, std::size_t want,
+                                  std::uint64_t offset);
 
 // Writes length bytes at offset with one call; a short write is a disk-full error.
 block_outcome platform_write_block(int descriptor, const char* buffer, std::size_t length,

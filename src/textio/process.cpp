@@ -28,7 +28,9 @@ close_down_routine close_down = nullptr;
 void* close_down_context = nullptr;
 command_line_text command_line;
 
-extern "C" void note_break(int) { break_request = 1; }
+extern "C" void note_break(int) {
+  break_request = 1;
+}
 
 // Break keys and termination requests only set the flag; it is acted on at the
 // checks. Without SA_RESTART a console write blocked on a full pipe returns early.
@@ -36,7 +38,8 @@ void take_over_break_signals() {
   struct sigaction action {};
   action.sa_handler = note_break;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+  for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+    sigaction(signal_number, &action, nullptr);
   // A closed console pipe or a file-size limit must come back as a failed write.
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
@@ -75,7 +78,9 @@ void hand_over_close_down(close_down_routine routine, void* context) {
   close_down_context = context;
 }
 
-command_line_text& process_command_line() { return command_line; }
+command_line_text& process_command_line() {
+  return command_line;
+}
 
 void check_break() {
   if (break_request == 0 || stopping) return;

@@ -47,8 +47,12 @@ bool same_name_conflict(const text_file* file, const file_path& path, bool input
 
 }  // namespace
 
-text_file::text_file(const char* name_field, std::size_t name_width, char* record, std::size_t record_width)
-    : name_field_(name_field), name_width_(name_width), record_(record), record_width_(record_width) {}
+text_file::text_file(const char* name_field, std::size_t name_width, char* record,
+                     std::size_t record_width)
+    : name_field_(name_field),
+      name_width_(name_width),
+      record_(record),
+      record_width_(record_width) {}
 
 // Name rules, then the same-name rule; true when the open is refused (status set).
 bool text_file::refuse_open(bool for_input) {
@@ -275,7 +279,8 @@ void text_file::note_record_end() {
 bool text_file::write_block(std::size_t length) {
   const block_outcome put_out = platform_write_block(descriptor_, buffer_, length, block_start_);
   if (put_out.error == 0) {
-    if (record_end_count_ > 0) whole_records_end_ = block_start_ + record_ends_[record_end_count_ - 1];
+    if (record_end_count_ > 0)
+      whole_records_end_ = block_start_ + record_ends_[record_end_count_ - 1];
     record_end_count_ = 0;
     if (length == block_size) {
       block_start_ += block_size;
@@ -299,7 +304,8 @@ void text_file::close_file() {
   } else if (mode_ == mode::output && !write_failed_ && position_ > 0 && !write_block(position_)) {
     // The last block did not go out: the file stays open, cut back to whole records.
   } else {
-    if (mode_ == mode::output && !write_failed_ && !platform_cut(descriptor_, block_start_ + position_))
+    if (mode_ == mode::output && !write_failed_ &&
+        !platform_cut(descriptor_, block_start_ + position_))
       status.set_error(error_number::close_failed);
     release();
   }
@@ -319,6 +325,8 @@ int fatal_error_number(const file_status& status) {
   return 100 + 10 * (status.bytes[0] - '0') + (status.bytes[1] - '0');
 }
 
-void text_file::fatal_file_error() const { fatal_error_report(fatal_error_number(status)); }
+void text_file::fatal_file_error() const {
+  fatal_error_report(fatal_error_number(status));
+}
 
 }  // namespace litscan
