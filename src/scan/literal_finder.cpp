@@ -5,6 +5,7 @@
 
 #include "driver/run_fields.h"
 #include "scan/line_splitter.h"
+#include "scan/numeric_test.h"
 #include "scan/report_layout.h"
 #include "scan/source_line_reader.h"
 #include "textio/run_options.h"
@@ -13,14 +14,13 @@ namespace litscan {
 
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Entry 1 "PROCEDURE" and entry 2 "DIVISION", the latter also with its period attached.
-bool is_header_line(const token_table& tokens) {
+// Entry 1 "PROCEDURE" and entry 2 "DIVISION", the latter also with its period
+// attached. Entry 2 is split off only when entry 1 matches.
+bool is_header_line(const char* text, token_table& tokens) {
+  token_cursor cursor(text, tokens);
+  if (!cursor.next_entry() || tokens.entry(0) != "PROCEDURE" || !cursor.next_entry()) return false;
   const std::string_view second = tokens.entry(1);
-  return tokens.entry(0) == "PROCEDURE" && (second == "DIVISION" || second == "DIVISION.");
+  return second == "DIVISION" || second == "DIVISION.";
 }
 
 // True when columns 7 to 72 hold a double quote (or, with option Q, an apostrophe).
@@ -29,37 +29,16 @@ bool has_quote(const char* text, bool apostrophes_count) {
          (apostrophes_count && std::memchr(text, '\'', text_length) != nullptr);
 }
 
-// A numeric literal begins with a digit, or with a sign and a digit.
-bool is_numeric_entry(std::string_view entry) {
-  if (entry.empty()) return false;
-  if (is_digit(entry[0])) return true;
-  return (entry[0] == '+' || entry[0] == '-') && entry.size() > 1 && is_digit(entry[1]);
-}
-
-// Goes on through the entries that the cursor has not split yet; empty entries are
-// passed over, and the test ends at the first entry that qualifies.
-bool has_numeric_entry(token_cursor& cursor, const token_table& tokens) {
-  for (std::size_t i = 0; i < tokens.filled; ++i)
-    if (is_numeric_entry(tokens.entry(i))) return true;
-  while (cursor.next_entry())
-    if (is_numeric_entry(tokens.entry(tokens.filled - 1))) return true;
-  return false;
-}
-
 }  // namespace
 
 void examine_code_line(run_fields& run) {
   const char* text = run.source_record.bytes + text_first_column - 1;
-  token_cursor cursor(text, run.tokens);
-  // The header test needs entries 1 and 2 only; the line is split further on demand.
-  if (cursor.next_entry()) cursor.next_entry();
-  if (is_header_line(run.tokens)) {
+  if (is_header_line(text, run.tokens)) {
     run.in_procedure_part = true;
     return;
   }
   if (!run.in_procedure_part) return;
-  if (has_quote(text, active_options().apostrophe_quotes()) ||
-      has_numeric_entry(cursor, run.tokens))
+  if (has_quote(text, active_options().apostrophe_quotes()) || has_numeric_entry(text))
     write_literal_record(run);
 }
 

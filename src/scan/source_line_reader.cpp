@@ -1,15 +1,15 @@
 #include "scan/source_line_reader.h"
 
+#include <cstring>
+
 #include "driver/run_fields.h"
 
 namespace litscan {
 
 bool is_comment_or_blank(const char* record) {
   const char* text = record + text_first_column - 1;
-  if (text[0] == '*') return true;
-  unsigned not_space = 0;
-  for (std::size_t i = 0; i < text_length; ++i) not_space |= text[i] != ' ';
-  return not_space == 0;
+  static const fixed_field<text_length> spaces;
+  return text[0] == '*' || std::memcmp(text, spaces.bytes, text_length) == 0;
 }
 
 void read_next_code_line(run_fields& run) {

@@ -1,0 +1,69 @@
+#include "scan/numeric_test.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "scan/line_splitter.h"
+
+namespace litscan {
+
+namespace {
+
+// A numeric literal begins with a digit, or with a sign and a digit.
+bool is_numeric_entry(std::string_view entry) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (entry.empty()) return false;
+  return digit(entry[0]) ||
+         ((entry[0] == '+' || entry[0] == '-') && entry.size() > 1 && digit(entry[1]));
+}
+
+// The plain rule: split the line and look at each entry in turn.
+bool has_numeric_entry_by_split(const char* text) {
+  token_table table;
+  token_cursor cursor(text, table);
+  while (cursor.next_entry())
+    if (is_numeric_entry(table.entry(table.filled - 1))) return true;
+  return false;
+}
+
+struct token_starts {
+  unsigned count = 0;    // tokens that start after the first one
+  bool numeric = false;  // one of them begins like a numeric literal
+};
+
+// One step of the whole-line pass at position p of padded text. Byte-wide values
+// throughout keep sixteen positions in one vector register.
+inline void look_at(const unsigned char* t, std::size_t p, std::uint8_t& count,
+                    std::uint8_t& numeric) {
+  const std::uint8_t prev = t[p - 1], cur = t[p], next = t[p + 1];
+  const std::uint8_t starts = (prev == '(') | (prev == ',') | ((prev == ' ') & (cur != ' '));
+  const std::uint8_t digit = static_cast<std::uint8_t>(cur - '0') < 10;
+  const std::uint8_t signed_digit =
+      ((cur == '+') | (cur == '-')) & (static_cast<std::uint8_t>(next - '0') < 10);
+  count = static_cast<std::uint8_t>(count + starts);
+  numeric |= starts & (digit | signed_digit);
+}
+
+// A token starts at p >= 1 right after "(" or ",", or where a run of spaces ends
+// (an empty token starts at a delimiter). The pass has no early exit, so the
+// compiler can test 16 positions at a time.
+token_starts find_token_starts(const char* text) {
+  unsigned char t[text_length + 1];
+  std::memcpy(t, text, text_length);
+  t[text_length] = ' ';  // so that every position has a next byte
+  std::uint8_t count = 0, numeric = 0;
+  for (std::size_t p = 1; p < 65; ++p) look_at(t, p, count, numeric);
+  look_at(t, 65, count, numeric);
+  return {count, numeric != 0};
+}
+
+}  // namespace
+
+bool has_numeric_entry(const char* text) {
+  const token_starts starts = find_token_starts(text);
+  // With more than 32 tokens behind the first, only the first 32 are entries.
+  if (starts.count > token_entries) return has_numeric_entry_by_split(text);
+  return starts.numeric;
+}
+
+}  // namespace litscan
