@@ -1,0 +1,204 @@
+// Fuzz target: arbitrary bytes as a source file, through read_next, the source line
+// reader and the literal scan, with the NUL convention set and cleared. Every record
+// must match a plain reading of the line rules, line numbers must count every record,
+// and the report's bytes must parse back into whole records ending CR LF.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/run_fields.h"
+#include "reference_reader.h"
+#include "scan/literal_finder.h"
+#include "scan/source_line_reader.h"
+#include "textio/run_options.h"
+
+namespace {
+
+constexpr std::size_t source_width = 80;
+constexpr std::string_view source_name = "FUZZ.CBL";
+
+// The scratch folder, the source file written for each input and the report.
+struct scratch_files {
+  std::string folder;
+  std::string source;
+  std::string report;
+};
+
+scratch_files scratch;
+litscan::run_fields run;
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+void require(bool holds, const char* what) {
+  if (!holds) fail(what);
+}
+
+void remove_scratch() {
+  unlink(scratch.source.c_str());
+  unlink(scratch.report.c_str());
+  rmdir(scratch.folder.c_str());
+}
+
+void write_source(const std::uint8_t* data, std::size_t size) {
+  const int fd = open(scratch.source.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  require(fd >= 0, "source file could be written");
+  require(write(fd, data, size) == static_cast<ssize_t>(size), "source file was written whole");
+  close(fd);
+}
+
+std::string read_report() {
+  std::string bytes;
+  const int fd = open(scratch.report.c_str(), O_RDONLY);
+  require(fd >= 0, "report could be read back");
+  char block[4096];
+  for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) bytes.append(block, got);
+  close(fd);
+  return bytes;
+}
+
+void open_source() {
+  run.source_file.open_input();
+  require(run.source_file.status.is("00"), "source opens");
+}
+
+// read_next, record by record, against the reference reading.
+void check_records(const std::vector<reference::record>& expected) {
+  open_source();
+  for (const reference::record& want : expected) {
+    run.source_file.read_next();
+    require(run.source_file.status.is(want.ended_on_nul ? "04" : "00"), "record status");
+    require(run.source_record.view() == want.bytes, "record bytes match the line rules");
+  }
+  run.source_file.read_next();
+  require(run.source_file.status.is("10"), "end of file after the last record");
+  require(run.source_record.is_spaces(), "record area all spaces at the end");
+  run.source_file.read_next();
+  require(run.source_file.status.is("46"), "read after the end gives 46");
+  run.source_file.close_file();
+  require(run.source_file.status.is("00"), "source closes");
+}
+
+// read_next_code_line: each code line with the number of its record, none skipped.
+void check_code_lines(const std::vector<reference::record>& expected) {
+  open_source();
+  run.line_number.reset();
+  run.end_of_file = false;
+  std::size_t index = 0;
+  for (;;) {
+    litscan::read_next_code_line(run);
+    if (run.end_of_file) break;
+    while (index < expected.size() && reference::is_comment_or_blank(expected[index].bytes))
+      ++index;
+    require(index < expected.size(), "no code line beyond the last record");
+    char number[6];
+    std::snprintf(number, sizeof number, "%05zu", (index + 1) % 100000);
+    require(run.line_number.view() == number, "line number counts every record");
+    require(run.source_record.view() == expected[index].bytes, "code line is the record");
+    ++index;
+  }
+  while (index < expected.size() && reference::is_comment_or_blank(expected[index].bytes)) ++index;
+  require(index == expected.size(), "every code line delivered");
+  run.source_file.close_file();
+}
+
+// Takes one report byte as data: with the NUL convention every byte below 20h must
+// come behind its NUL.
+char decode_byte(std::string_view report, std::size_t& pos, bool nul_convention) {
+  require(pos < report.size(), "record complete");
+  char byte = report[pos++];
+  if (nul_convention) {
+    if (byte == '\0') {
+      require(pos < report.size(), "NUL escape has its byte");
+      byte = report[pos++];
+      require(static_cast<unsigned char>(byte) < 0x20, "NUL only before a byte below 20h");
+    } else {
+      require(static_cast<unsigned char>(byte) >= 0x20, "byte below 20h has its NUL before it");
+    }
+  }
+  return byte;
+}
+
+// The report's bytes, parsed as literal records of this source: name, space, line
+// number, two spaces, the source record less its trailing spaces, then CR LF.
+void check_report(std::string_view report, const std::vector<reference::record>& expected,
+                  bool nul_convention) {
+  std::size_t pos = 0;
+  long last_line = 0;
+  while (pos < report.size()) {
+    std::string head;
+    for (std::size_t i = 0; i < source_name.size() + 8; ++i)
+      head.push_back(decode_byte(report, pos, nul_convention));
+    require(head.compare(0, source_name.size() + 1, std::string(source_name) + " ") == 0,
+            "record starts with the file name");
+    require(head.compare(source_name.size() + 6, 2, "  ") == 0, "two spaces after the number");
+    const long line = std::strtol(head.substr(source_name.size() + 1, 5).c_str(), nullptr, 10);
+    require(line > last_line && static_cast<std::size_t>(line) <= expected.size(),
+            "line numbers rise within the file");
+    last_line = line;
+    std::string text = expected[line - 1].bytes;
+    require(!reference::is_comment_or_blank(text), "only code lines are reported");
+    text.erase(text.find_last_not_of(' ') + 1);
+    for (char want : text)
+      require(decode_byte(report, pos, nul_convention) == want, "record holds the source line");
+    require(report.substr(pos, 2) == "\r\n", "record ends with CR LF");
+    pos += 2;
+  }
+}
+
+void scan_into_report(const std::vector<reference::record>& expected, bool nul_convention) {
+  run.report_file.open_output();
+  require(run.report_file.status.is("00"), "report opens");
+  open_source();
+  litscan::scan_source_file(run);
+  run.source_file.close_file();
+  run.report_file.close_file();
+  require(run.report_file.status.is("00"), "report closes");
+  check_report(read_report(), expected, nul_convention);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char folder[] = "/tmp/lsfz-XXXXXX";
+  if (mkdtemp(folder) == nullptr) fail("scratch folder");
+  scratch.folder = folder;
+  scratch.source = scratch.folder + "/S.CBL";
+  scratch.report = scratch.folder + "/R.QRX";
+  std::atexit(remove_scratch);
+  run.source_path.assign(scratch.source);
+  run.source_file_name.assign(source_name);
+  run.report_name.assign(scratch.report);
+  // The echo of every literal record is not looked at here.
+  const int null_device = open("/dev/null", O_WRONLY);
+  dup2(null_device, STDOUT_FILENO);
+  close(null_device);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Line numbers wrap after 99,999 records; inputs stay well below that.
+  if (size > 64 * 1024) return -1;
+  write_source(data, size);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (const bool nul_convention : {true, false}) {
+    litscan::active_options().set('N', 0, nul_convention);
+    const std::vector<reference::record> expected =
+        reference::read_records(bytes, nul_convention, source_width);
+    check_records(expected);
+    check_code_lines(expected);
+    scan_into_report(expected, nul_convention);
+  }
+  litscan::active_options().set('N', 0, true);
+  return 0;
+}
