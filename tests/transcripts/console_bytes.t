@@ -2,6 +2,7 @@ How a reported line's control bytes reach the console. The source line holds ESC
 a TAB (written as NUL TAB, so that the reader keeps it instead of expanding it),
 DEL and the byte E9h.
 
+  $ unset COBSW
   $ printf '       PROCEDURE DIVISION.\n           DISPLAY "A\033[2JB\000\tC\177D\351".\n' > CTL.CBL
 
 Piped, the console gets the bytes raw; the report holds each byte below 20h behind

@@ -3,6 +3,7 @@ and opened in the group's directory, and the console lines and the report show
 their bare names. A file of the same name in the current directory (a decoy here,
 with its own literal) is never read.
 
+  $ unset COBSW
   $ mkdir SRC
   $ printf '       PROCEDURE DIVISION.\n           MOVE 1 TO W.\n' > SRC/AA1.CBL
   $ printf '       PROCEDURE DIVISION.\n           MOVE 9 TO DECOY.\n' > AA1.CBL

@@ -2,6 +2,7 @@ The fatal error report: CR LF, "Run time error number: ", three digits, a space 
 CR LF (31 bytes), exit status 32. A malformed run option ends the run before the
 banner, so nothing else is shown and no file is created.
 
+  $ unset COBSW
   $ mkdir run && cd run
 
 An option group that is no item, one without its ")", a malformed COBSW, and a

@@ -2,6 +2,7 @@ Which directory entries a group delivers: regular files and links to them; not
 hidden names, subdirectories, links to directories or broken links. A group of 32
 characters or more matches nothing.
 
+  $ unset COBSW
   $ src='       PROCEDURE DIVISION.\n           MOVE 1 TO W.\n'
   $ mkdir dir && cd dir
   $ printf "$src" > .HIDDEN.CBL

@@ -4,6 +4,7 @@ the two status bytes and ")-"; it leaves no record in the report, and the run go
 on to its trailer and exit status 0. Report names made from the date show as
 yymmdd below.
 
+  $ unset COBSW
   $ day=$(date +%y%m%d)
 
 The group *.* in a directory that holds nothing else: the report, created before

@@ -6,6 +6,7 @@ header records (the banner lines, each ended by CR LF, no trailer); the console
 shows the banner and ">>>>> Tirget File not Found", no "OUTPUT FILE : " line; exit
 status 1.
 
+  $ unset COBSW
   $ printf '       PROCEDURE DIVISION.\n           MOVE 1 TO W.\n' > OTHER.CBL
   $ "$LITSCAN" 'NONE*.CBL' > out 2> err
   [1]

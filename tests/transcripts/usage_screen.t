@@ -2,6 +2,7 @@ The usage screen, the help words and the version banner: each shows its lines on
 standard output, ends with status 0 and creates no file. Every console line ends
 with CR LF. The runs happen in the empty directory run/, their output goes beside it.
 
+  $ unset COBSW
   $ mkdir run && cd run
 
 With no word at all: the banner, then the six usage lines.

@@ -1,6 +1,7 @@
 The report's worked example: two programs, ABC1.CBL and ABC2.CBL, scanned through
 the whole run.
 
+  $ unset COBSW
   $ printf '%s\n' \
   >   '000100 IDENTIFICATION DIVISION.' \
   >   '000200 PROGRAM-ID. ABC1.' \
