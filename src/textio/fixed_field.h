@@ -24,7 +24,7 @@ struct fixed_field {
   // Puts text at the start, cut to N bytes, and pads the rest with spaces.
   void assign(std::string_view text) {
     const std::size_t n = text.size() < N ? text.size() : N;
-    std::memcpy(bytes, text.data(), n);
+    if (n > 0) std::memcpy(bytes, text.data(), n);  // an empty view may hold no pointer
     std::memset(bytes + n, ' ', N - n);
   }
 
@@ -70,7 +70,7 @@ class field_writer {
   field_writer& append(std::string_view text) {
     const std::size_t left = room_ - used_;
     const std::size_t n = text.size() < left ? text.size() : left;
-    std::memcpy(start_ + used_, text.data(), n);
+    if (n > 0) std::memcpy(start_ + used_, text.data(), n);  // an empty view may hold no pointer
     used_ += n;
     return *this;
   }
