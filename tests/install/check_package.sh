@@ -141,7 +141,7 @@ lines="$(tr -d '\r' <"$report")"
 rule="$(printf '%079d' 0 | tr 0 -)"
 expect_same "report banner" "$(head -n 3 "$work/version.out" | tr -d '\r')" "$(head -n 3 <<<"$lines")"
 expect_same "closing rule" "$rule" "$(tail -n 1 <<<"$lines")"
-expect_same "separators" "$(ls "$work/run/examples"/*.CBL | wc -l)" \
+expect_same "separators" "$(find "$work/run/examples" -name "*.CBL" | wc -l)" \
   "$(sed '1,3d;$d' <<<"$lines" | grep -c '^$')"
 expect_same "literal records (sorted)" "$(cat "$here/examples.records")" \
   "$(sed '1,3d;$d' <<<"$lines" | grep -v '^$' | LC_ALL=C sort)"

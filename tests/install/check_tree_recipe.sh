@@ -84,10 +84,12 @@ mkdir "$work/bin"
 ln -s "$litscan" "$work/bin/litscan"
 day_before="$(date +%y%m%d)"
 status=0
+# One run in the folder $1; status 1 (no program in the folder) is no failure.
+# shellcheck disable=SC2016 # $1 and $? belong to the inner shell
+per_folder='cd "$1" || exit 2; litscan "*.CBL" >/dev/null; [ $? -le 1 ]'
 (
   cd "$work" && PATH="$work/bin:$PATH" &&
-    find SRC -type d -print0 |
-    xargs -0 -n 1 -P "$(nproc)" sh -c 'cd "$1" || exit 2; litscan "*.CBL" >/dev/null; [ $? -le 1 ]' sh
+    find SRC -type d -print0 | xargs -0 -n 1 -P "$(nproc)" sh -c "$per_folder" sh
 ) || status=$?
 day_after="$(date +%y%m%d)"
 [[ "$status" == 0 ]] || fail "the recipe ended with status $status"
