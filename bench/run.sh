@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The speed benchmark, in one command:
+#
+#   bench/run.sh [CORPUS_DIRECTORY]      (default: $LITSCAN_BENCH_CORPUS or /tmp/litscan-bench)
+#
+# Builds the release binary with the benchmarks (preset "bench", in build/bench),
+# generates the corpus when it is absent (about 500 MB: c100/ and c400/), makes the
+# floor program's plan from one litscan run per corpus size, takes litscan's peak
+# resident memory for both sizes, then measures in one hyperfine run, side by side on
+# the page-cached corpus: litscan, the floor program, cat, grep and rg; every
+# command's standard output goes into a pipe (`| cat >/dev/null`), because GNU grep
+# stops at its first match when its output is /dev/null. Last come the
+# micro-benchmarks of read_next and of the examination of code lines.
+set -euo pipefail
+
+source_root=$(cd "$(dirname "$0")/.." && pwd)
+corpus=$(realpath -m "${1:-${LITSCAN_BENCH_CORPUS:-/tmp/litscan-bench}}")
+
+# The public tools the measurement uses, from Debian's packages.
+declare -A package_of=([hyperfine]=hyperfine [rg]=ripgrep [/usr/bin/time]=time [python3]=python3
+                       [cmake]=cmake)
+missing=()
+for tool in "${!package_of[@]}"; do
+  command -v "$tool" >/dev/null || missing+=("${package_of[$tool]}")
+done
+dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed' ||
+  missing+=(libbenchmark-dev)
+if ((${#missing[@]} > 0)); then
+  if [[ $(id -u) != 0 ]]; then
+    echo "bench: please install these Debian packages first: ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "bench: installing ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cd "$source_root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" >/dev/null
+litscan=$source_root/build/bench/litscan
+floor=$source_root/build/bench/bench/litscan_floor
+
+build/bench/bench/litscan_corpus "$corpus"
+cd "$corpus"
+
+for group in c100 c400; do
+  # The prepass: one run whose console output and report become the floor's plan.
+  "$litscan" "$group/PGM*.CBL" >"$group.out"
+  python3 "$source_root/bench/make_plan.py" "$group.out" "$group/PGM.QRX" "$group.plan"
+  /usr/bin/time -v -o "$group.rss" "$litscan" "$group/PGM*.CBL" | cat >/dev/null
+done
+cat c100/PGM*.CBL c400/PGM*.CBL >/dev/null # into the page cache
+
+pipe='| cat >/dev/null'
+quote="'\"'"
+literal="'\"|(^|[ (,])[+-]?[0-9]'"
+hyperfine --style basic --warmup 2 --min-runs 10 --export-json "$corpus/results.json" \
+  -n litscan "$litscan 'c100/PGM*.CBL' $pipe" \
+  -n floor "$floor c100.plan c100 'PGM*.CBL' c100/FLOOR.QRX $pipe" \
+  -n cat "cat c100/PGM*.CBL $pipe" \
+  -n grep-quote "grep -n $quote c100/PGM*.CBL $pipe" \
+  -n grep-literal "grep -nE $literal c100/PGM*.CBL $pipe" \
+  -n rg-quote "rg -n $quote c100/PGM*.CBL $pipe" \
+  -n rg-literal "rg -n $literal c100/PGM*.CBL $pipe" \
+  -n litscan-400 "$litscan 'c400/PGM*.CBL' $pipe" \
+  -n floor-400 "$floor c400.plan c400 'PGM*.CBL' c400/FLOOR.QRX $pipe"
+
+python3 "$source_root/bench/summarise.py" "$corpus" "$corpus/results.json" | tee "$corpus/summary.txt"
+
+echo
+"$source_root/build/bench/bench/litscan_micro" --benchmark_counters_tabular=true
