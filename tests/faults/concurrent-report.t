@@ -1,0 +1,27 @@
+Two litscan runs write the same report at once. The first holds the report locked;
+the second cannot take it and ends with fatal error 065 (exit status 32) without
+emptying or touching it; the first finishes and its report is intact. No sleep
+stages this: the first run's standard output is a fifo that the test reads one
+line of, so that run is blocked in the middle of its group while the second starts.
+
+  $ . "$TESTDIR/helpers.sh"
+  $ for n in 1 2 3; do program W$n.CBL 2000; done
+  $ "$LITSCAN" 'W*.CBL' >/dev/null && mv W.QRX alone.QRX
+
+  $ mkfifo console
+  $ "$LITSCAN" 'W*.CBL' >console 2>first.err & first=$!
+  $ exec 3<console; read -r line <&3
+  $ "$LITSCAN" 'W*.CBL' >second.out 2>second.err; echo "second: exit $?"
+  second: exit 32
+  $ cat second.err
+  \r (esc)
+  Run time error number: 065 \r (esc)
+  $ tail -n +4 second.out
+
+  $ cat <&3 >first.out; exec 3<&-; wait "$first"; echo "first: exit $?"
+  first: exit 0
+  $ cat first.err
+  $ tail -1 first.out
+  OUTPUT FILE : W.QRX\r (esc)
+  $ cmp W.QRX alone.QRX && echo intact
+  intact
