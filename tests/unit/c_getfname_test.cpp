@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -108,6 +109,24 @@ TEST_F(EnumerateFolder, DeliversMatchingRegularFiles) {
     EXPECT_EQ(run.last_status, '1') << "the end of the list";
     EXPECT_EQ(run.last_return, 0);
   }
+}
+
+// The descriptors the process holds open.
+std::size_t open_descriptors() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(EnumerateFolder, SearchStateIsReleasedAtTheEnd) {
+  const std::size_t before = open_descriptors();
+  EXPECT_EQ(search_all(dir.file("*.CBL")).last_status, '1');
+  EXPECT_EQ(open_descriptors(), before) << "after status 1";
+  EXPECT_EQ(search_all(dir.file("NONE*")).last_status, '9');
+  EXPECT_EQ(open_descriptors(), before) << "after status 9";
 }
 
 TEST_F(EnumerateFolder, NewSearchThatFindsNothingGivesNine) {

@@ -64,6 +64,8 @@ std::vector<literal_case> line_cases() {
       {"a lone double quote", h, "000600     \"", false, true},
       {"a double quote in column 7", h, "000600\"    DISPLAY X.", false, true},
       {"an apostrophe in column 7 with Q", h, "000600'    DISPLAY X.", true, true},
+      {"a double quote in column 72", h, column_line("000600     DISPLAY X.", 71) + "\"", false,
+       true},
       {"a double quote in columns 73-80", h,
        column_line("000600     DISPLAY X.", 72) + "\"ABCDEF\"", false, false},
       {"an apostrophe in columns 73-80 with Q", h,

@@ -3,6 +3,7 @@
 // then the same rules where a line meets the edge of a 4096-byte block.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,18 @@ TEST(TextFileRead, RulesHoldAtBlockBoundaries) {
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     EXPECT_EQ(read_bytes(f.bytes + c.tail, true), expected);
   }
+}
+
+TEST(TextFileRead, ReadingStopsAtTheLengthTakenAtOpen) {
+  temp_dir dir;
+  file_probe<80> source(dir.write("S.CBL", "ONE\n"));
+  source.file.open_input();
+  {
+    std::ofstream grow(dir.file("S.CBL"), std::ios::binary | std::ios::app);
+    grow << "TWO\n";
+  }
+  EXPECT_EQ(read_to_end(source), (std::vector<read_step>{record_step("ONE"), end_step()}));
+  source.file.close_file();
 }
 
 TEST(TextFileRead, ManyBlocksOfLongLinesComeBackWhole) {
