@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "driver/version.h"
 #include "textio/console.h"
 
 namespace litscan {
@@ -31,7 +32,7 @@ fixed_field<W> rule_line(std::size_t count) {
 
 fixed_field<banner_width> make_banner_line_1() {
   fixed_field<banner_width> line;
-  field_writer(line).append(" QUORVANTEX LITSCAN(ver1.00)");
+  field_writer(line).append(" QUORVANTEX LITSCAN(ver" LITSCAN_BANNER_VERSION ")");
   field_writer(line.bytes + 45, 34).append(notice_text);
   return line;
 }
