@@ -1,15 +1,16 @@
 SIGINT, SIGQUIT, SIGTERM and SIGHUP in the middle of a large group: exit status 64,
 no message, and the report closed, ending with a whole record and no trailer. No
-sleep stages this: litscan's standard output is a fifo that the test reads one line
-of, then sends the signal, then drains. The group echoes far more than a pipe holds,
-so litscan is still in the middle of it, running or blocked in a console write.
+sleep stages this: litscan's standard output is a fifo that the test reads up to the
+first echoed literal record (the report is open by then), then sends the signal,
+then drains. The group echoes far more than a pipe holds, so litscan is still in
+the middle of it, running or blocked in a console write.
 
   $ . "$TESTDIR/helpers.sh"
   $ for n in $(seq 10 39); do program G$n.CBL 2000; done
   $ interrupted() {
   >   mkfifo console
   >   "$LITSCAN" 'G*.CBL' >console 2>err & pid=$!
-  >   { read -r first; kill -"$1" "$pid"; cat >drained; } <console
+  >   { while read -r line && [[ $line != G* ]]; do :; done; kill -"$1" "$pid"; cat >drained; } <console
   >   wait "$pid"; echo "$1: exit $?"
   >   rm console
   > }

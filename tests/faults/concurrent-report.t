@@ -1,8 +1,9 @@
 Two litscan runs write the same report at once. The first holds the report locked;
 the second cannot take it and ends with fatal error 065 (exit status 32) without
 emptying or touching it; the first finishes and its report is intact. No sleep
-stages this: the first run's standard output is a fifo that the test reads one
-line of, so that run is blocked in the middle of its group while the second starts.
+stages this: the first run's standard output is a fifo that the test reads up to
+the first echoed literal record, so that run has its report open and is blocked in
+the middle of its group while the second starts.
 
   $ . "$TESTDIR/helpers.sh"
   $ for n in 1 2 3; do program W$n.CBL 2000; done
@@ -10,7 +11,7 @@ line of, so that run is blocked in the middle of its group while the second star
 
   $ mkfifo console
   $ "$LITSCAN" 'W*.CBL' >console 2>first.err & first=$!
-  $ exec 3<console; read -r line <&3
+  $ exec 3<console; while read -r line <&3 && [[ $line != W* ]]; do :; done
   $ "$LITSCAN" 'W*.CBL' >second.out 2>second.err; echo "second: exit $?"
   second: exit 32
   $ cat second.err
