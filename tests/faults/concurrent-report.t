@@ -1,6 +1,6 @@
-Two litscan runs write the same report at once. The first holds the report locked;
-the second cannot take it and ends with fatal error 065 (exit status 32) without
-emptying or touching it; the first finishes and its report is intact. No sleep
+Two litscan runs write the same report at once: the second ends with fatal error
+065 (exit status 32) and the first run's report is intact. The first holds the
+report locked, so the second cannot take it and neither empties nor touches it. No sleep
 stages this: the first run's standard output is a fifo that the test reads up to
 the first echoed literal record, so that run has its report open and is blocked in
 the middle of its group while the second starts.

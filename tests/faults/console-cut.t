@@ -1,7 +1,7 @@
-The console cut off: standard output closed after one line (`| head -1`), or a full
-device (/dev/full). Console writes that fail are neither retried nor reported: the
-run completes with exit status 0 and leaves the same report as a run whose console
-is read to the end.
+The console cut off (standard output closed after one line, `| head -1`) or full
+(/dev/full): the run completes with exit status 0 and leaves the same report as a
+run whose console is read to the end. Console writes that fail are neither retried
+nor reported.
 
   $ . "$TESTDIR/helpers.sh"
   $ for n in 1 2 3; do program C$n.CBL 2000; done

@@ -1,9 +1,9 @@
-Disk full while the report is written: a file-size limit makes a block write fail.
-litscan ignores SIGXFSZ, so the write fails instead of killing it. The fatal error
-report 007 follows the console lines, the exit status is 32, and the report is cut
-back to the records that lay wholly on disk, ending with CR LF. The limit applies to
-litscan alone: its standard output and standard error go through a pipe to a
-process without it.
+Disk full while the report is written: fatal error report 007 after the console
+lines, exit status 32, and the report cut back to the records that lay wholly on
+disk, ending with CR LF. A file-size limit makes a block write fail; litscan ignores
+SIGXFSZ, so the write fails instead of killing it. The limit applies to litscan
+alone: its standard output and standard error go through a pipe to a process
+without it.
 
   $ . "$TESTDIR/helpers.sh"
   $ limited() { (ulimit -f "$1"; "$LITSCAN" 'DF*.CBL' 2>&1; echo "exit $?") | cat >out; }

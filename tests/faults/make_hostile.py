@@ -40,7 +40,7 @@ def random_bytes(path, size):
     generator = random.Random(6)
     with open(path, "wb") as out:
         out.write(HEADER)
-        data = bytes(generator.getrandbits(8) for _ in range(size))
+        data = generator.randbytes(size)
         out.write(data.replace(b"\x1a", b"\x1b"))
 
 

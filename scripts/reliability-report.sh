@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Writes docs/reliability.md: a record of every reliability case tried and its result.
+#
+#   bash scripts/reliability-report.sh [--fuzz-seconds N]
+#
+# 1. runs the three fuzz targets (fuzz/run.sh, N seconds each, 20 by default);
+# 2. runs every fault transcript of tests/faults/ with cram against a release build;
+# 3. runs the hostile inputs, the biggest ones included (a 100 MB line), on the same
+#    release build under /usr/bin/time -v, checking each result and noting the peak
+#    resident memory.
+# It is a record, not a check: a failing case is written into the table as failing.
+# Needs cmake, g++, clang, libclang-rt-14-dev, python3-cram and time (Debian), and
+# about 300 MB of free space in the temporary folder.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+fuzz_seconds=20
+if [[ "${1:-}" == --fuzz-seconds ]]; then fuzz_seconds="$2"; fi
+
+build="$root/build/reliability"
+work="$(mktemp -d "${TMPDIR:-/tmp}/litscan-reliability-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+checker="$root/tests/faults/report_check.py"
+make_hostile="$root/tests/faults/make_hostile.py"
+out="$root/docs/reliability.md"
+mkdir -p "$root/docs"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target litscan >/dev/null
+litscan="$build/litscan"
+
+# --- fuzzing ---
+fuzz_rows=""
+if FUZZ_BUILD_DIR="$build/fuzz" bash "$root/fuzz/run.sh" --long "$fuzz_seconds" >/dev/null 2>&1 ||
+  [[ -s "$build/fuzz/summary.tsv" ]]; then
+  while IFS=$'\t' read -r target runs seconds result; do
+    fuzz_rows+="| fuzz_$target | $runs | $seconds | $result |"$'\n'
+  done <"$build/fuzz/summary.tsv"
+else
+  fuzz_rows="| (the fuzz targets did not build) | | | FAILED |"$'\n'
+fi
+
+# --- fault transcripts ---
+fault_rows=""
+for transcript in "$root"/tests/faults/*.t; do
+  name="$(basename "$transcript" .t)"
+  # The first sentence of the transcript's opening paragraph names the case.
+  summary="$(awk 'NF == 0 { exit } { printf "%s ", $0 }' "$transcript" |
+    sed -E 's/([.)]) [A-Z(].*/\1/; s/ $//; s/\|/\\|/g')"
+  log="$work/$name.cram"
+  LITSCAN="$litscan" SOURCE_ROOT="$root" cram3 --shell=/bin/bash --indent=2 "$transcript" >"$log" 2>&1
+  case "$(tail -1 "$log")" in
+    *"1 skipped"*) result="skipped: $(grep -o 'skipped: .*' "$log" | head -1)" ;;
+    *"0 failed"*) result="passed" ;;
+    *) result="FAILED" ;;
+  esac
+  fault_rows+="| $name | $summary | $result |"$'\n'
+done
+
+# --- hostile inputs on the release build ---
+hostile_rows=""
+# measure CASE INPUT_DESCRIPTION EXPECTED_CHECK GROUP [OPTIONS]: runs litscan on GROUP
+# in the current folder under /usr/bin/time -v; EXPECTED_CHECK is a command that
+# prints what the result was.
+measure() {
+  local case_name="$1" input="$2" check="$3" group="$4" options="${5:-}"
+  local timing="$work/time.txt" status found peak
+  if [[ -n "$options" ]]; then
+    /usr/bin/time -v -o "$timing" "$litscan" "$options" "$group" >/dev/null 2>&1
+  else
+    /usr/bin/time -v -o "$timing" "$litscan" "$group" >/dev/null 2>&1
+  fi
+  status=$?
+  peak="$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$timing")"
+  found="$(eval "$check" 2>&1 | paste -sd ';' | sed 's/;/; /g')"
+  hostile_rows+="| $case_name | $input | $status | $found | $peak KiB |"$'\n'
+}
+whole() { python3 "$checker" whole "$1"; }
+count() { python3 "$checker" count "$1" "$2"; }
+
+mkdir "$work/hostile" && cd "$work/hostile" || exit 1
+python3 "$make_hostile" long-line L1.CBL 1310720
+measure "100 MB line without a line end" "$(du -m L1.CBL | cut -f1) MB" \
+  'whole L.QRX; grep -ac "^L1.CBL 10722  000000     DISPLAY" L.QRX | sed "s/^/DISPLAY record as line 10722 (1,310,722 wrapped): /"' \
+  'L*.CBL'
+rm -f L1.CBL
+python3 "$make_hostile" long-line K1.CBL 65536
+measure "5 MB line without a line end" "5 MB" \
+  'whole K.QRX; grep -ac "^K1.CBL 65538" K.QRX | sed "s/^/DISPLAY record as line 65538: /"' 'K*.CBL'
+python3 "$make_hostile" random R1.CBL 10000000
+measure "random bytes (no 0x1A) behind a header line" "10 MB" \
+  'whole R.QRX; echo "$(count R.QRX R1.CBL) literal records"' 'R*.CBL'
+measure "the same, option N cleared (control bytes raw)" "10 MB" 'echo "run completed"' \
+  'R*.CBL' '(-N)'
+python3 "$make_hostile" nuls N1.CBL 100000000
+measure "NUL bytes only" "100 MB" 'whole N.QRX; echo "(header, separator, trailer)"' 'N*.CBL'
+measure "NUL bytes only, option N cleared" "100 MB" 'whole N.QRX' 'N*.CBL' '(-N)'
+rm -f N1.CBL
+python3 "$make_hostile" control-z Z1.CBL 4096
+measure "0x1A bytes only" "4 KB" 'whole Z.QRX; echo "(header, separator, trailer)"' 'Z*.CBL'
+python3 "$make_hostile" many-lines M1.CBL 100005
+measure "100,005 lines" "$(du -m M1.CBL | cut -f1) MB" \
+  'grep -a "^M1.CBL" M.QRX | cut -c8-12 | tr "\n" " " | sed "s/^/line numbers: /"' 'M*.CBL'
+python3 "$make_hostile" many-files many 10000 && cd many
+measure "a group of 10,000 small files" "10,000 files" \
+  'whole H.QRX; echo "$(count H.QRX H) literal records"' 'H*.CBL'
+cd "$root" || exit 1
+
+{
+  echo "# Reliability record"
+  echo
+  echo "What was tried against litscan's behaviour under bad input and faults, and what"
+  echo "came of it. Written by \`bash scripts/reliability-report.sh\` on $(date -u +%Y-%m-%d)"
+  echo "($(uname -sr), $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo 'no git'));"
+  echo "run it again to refresh it. It is a record, not a check."
+  echo
+  echo "## Fuzzing (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+  echo
+  echo "Each target compares litscan with a plain reading of the same rules; the seeds"
+  echo "are in fuzz/corpus/. Long runs: \`bash fuzz/run.sh --long 3600\`."
+  echo
+  echo "| target | executions | seconds | result |"
+  echo "|---|---|---|---|"
+  printf '%s' "$fuzz_rows"
+  echo
+  echo "## Fault cases (tests/faults/, end to end with the release binary)"
+  echo
+  echo "| transcript | case | result |"
+  echo "|---|---|---|"
+  printf '%s' "$fault_rows"
+  echo
+  echo "## Hostile inputs (release build, console to /dev/null)"
+  echo
+  echo "Peak memory is the maximum resident set size that /usr/bin/time -v reports."
+  echo
+  echo "| input | size | exit status | result | peak memory |"
+  echo "|---|---|---|---|---|"
+  printf '%s' "$hostile_rows"
+} >"$out"
+echo "wrote $out"
