@@ -36,8 +36,12 @@ for target in "${targets[@]}"; do
   mkdir -p "$work"
   log="$build/$target.log"
   result=ok
-  "$build/fuzz_$target" "$work" "$root/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  # Source inputs reach several 4096-byte blocks from the start, so that block
+  # boundaries are fuzzed in short runs too.
+  limits=(-max_len=4096)
+  [[ "$target" == source_scan ]] && limits=(-max_len=16384 -len_control=0)
+  "$build/fuzz_$target" "$work" "$root/fuzz/corpus/$target" "${limits[@]}" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 >"$log" 2>&1 || result=FAILED
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   echo -e "$target\t${runs:-0}\t$seconds\t$result" >>"$summary"
