@@ -111,9 +111,10 @@ std::string literal_statement(mix_random& random) {
   }
 }
 
-// A procedure code line (from column 8): a literal on about one line in five.
+// A statement line (from column 8). With the paragraph names and EXIT lines around
+// them, one procedure code line in five holds a literal.
 std::string procedure_text(mix_random& random) {
-  return "    " + (random.percent(20) ? literal_statement(random) : plain_statement(random));
+  return "    " + (random.percent(24) ? literal_statement(random) : plain_statement(random));
 }
 
 // Builds the lines of one program in out, numbering them as it goes.

@@ -24,7 +24,7 @@ namespace {
 using litscan_bench::mix_random;
 
 constexpr std::uint64_t seed = 0x4C49545343414E31ull;
-constexpr int generator_version = 2;
+constexpr int generator_version = 3;
 constexpr std::uint64_t megabyte = 1000000;
 
 // One group of the corpus: its directory and the bytes it should reach.

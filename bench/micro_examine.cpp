@@ -1,7 +1,8 @@
 // The examination of code lines held in memory (lines/s and bytes/s): the header
 // test, the quote test and the numeric test on procedure-part lines of the corpus
 // mix, with the literal records written to a report in a temporary directory and
-// echoed to a standard output that goes to /dev/null.
+// echoed to a standard output that goes to /dev/null. A second case takes only the
+// lines without a literal, which write nothing: the cost of the tests alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -24,15 +25,88 @@ namespace {
 constexpr std::size_t mix_bytes = 8u << 20;
 constexpr std::size_t record_width = 80;
 
-// The code lines of the procedure parts of the mix, as the reader hands them over:
-// 80-byte records, a TAB for columns 7-8 expanded, the line end dropped.
-struct procedure_lines {
+// Code lines as the reader hands them over (80-byte records), with the bytes the
+// lines take in their files.
+struct line_set {
   std::vector<char> records;
   std::size_t count = 0;
-  std::size_t source_bytes = 0;  // the bytes these lines take in their files
+  std::size_t source_bytes = 0;
 
-  procedure_lines() {
+  void add(const std::string& record, std::size_t bytes_in_file) {
+    records.insert(records.end(), record.begin(), record.end());
+    source_bytes += bytes_in_file;
+    ++count;
+  }
+  const char* record(std::size_t i) const { return &records[i * record_width]; }
+};
+
+// A line of a file as its record: a TAB expanded to the next stop of 8, the CR of
+// a CR LF dropped, padded with spaces to 80 bytes.
+std::string as_record(std::string_view line) {
+  std::string record;
+  for (char c : line) {
+    if (c == '\r') continue;
+    if (c == '\t')
+      record.resize((record.size() / 8 + 1) * 8, ' ');
+    else
+      record += c;
+  }
+  record.resize(record_width, ' ');
+  return record;
+}
+
+// Standard output goes to the named file while it lives.
+class redirected_stdout {
+ public:
+  explicit redirected_stdout(const char* path) : saved_(dup(STDOUT_FILENO)) {
+    const int target = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    dup2(target, STDOUT_FILENO);
+    close(target);
+  }
+  ~redirected_stdout() {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  redirected_stdout(const redirected_stdout&) = delete;
+  redirected_stdout& operator=(const redirected_stdout&) = delete;
+
+ private:
+  int saved_;
+};
+
+// The run fields of an examination: a procedure part, a report file at path.
+void prepare_run(litscan::run_fields& run, const std::string& report_path) {
+  if (report_path.size() > run.report_name.width) {
+    std::fprintf(stderr, "micro: %s is longer than a report name; set a shorter TMPDIR\n",
+                 report_path.c_str());
+    std::exit(1);
+  }
+  run.report_name.assign(report_path);
+  run.source_file_name.assign("PGM00001.CBL");
+  run.line_number.reset();
+  if (run.report_file.is_open()) run.report_file.close_file();
+  run.report_file.open_output();
+}
+
+void examine(litscan::run_fields& run, const char* record) {
+  std::memcpy(run.source_record.bytes, record, record_width);
+  run.line_number.advance();
+  run.in_procedure_part = true;
+  litscan::examine_code_line(run);
+}
+
+// The procedure-part code lines of the mix: all of them, and those that litscan
+// reports nothing for (found by running the examination with standard output on a
+// file and seeing whether it grew).
+struct procedure_lines {
+  line_set all;
+  line_set without_literals;
+
+  procedure_lines(litscan::run_fields& run, litscan_bench::scratch_directory& directory) {
     const std::string text = litscan_bench::mix_programs(mix_bytes);
+    const std::string echo_path = directory.file("ECHO.TXT");
+    prepare_run(run, directory.file("SORT.QRX"));
+    redirected_stdout echo(echo_path.c_str());
     bool in_procedure = false;
     for (std::size_t start = 0; start < text.size();) {
       const std::size_t end = text.find('\n', start);
@@ -43,65 +117,26 @@ struct procedure_lines {
       if (record.find("PROCEDURE DIVISION.") != std::string::npos) in_procedure = true;
       if (record.find("PROGRAM-ID.") != std::string::npos) in_procedure = false;
       if (!in_procedure) continue;
-      records.insert(records.end(), record.begin(), record.end());
-      source_bytes += line.size() + 1;
-      ++count;
+      all.add(record, line.size() + 1);
+      const off_t before = lseek(STDOUT_FILENO, 0, SEEK_CUR);
+      examine(run, record.data());
+      if (lseek(STDOUT_FILENO, 0, SEEK_CUR) == before)
+        without_literals.add(record, line.size() + 1);
     }
-  }
-
-  static std::string as_record(std::string_view line) {
-    std::string record;
-    for (char c : line) {
-      if (c == '\r') continue;
-      if (c == '\t')
-        record.resize((record.size() / 8 + 1) * 8, ' ');
-      else
-        record += c;
-    }
-    record.resize(record_width, ' ');
-    return record;
+    run.report_file.close_file();
   }
 };
 
-// Standard output goes to /dev/null while it lives.
-class silenced_stdout {
- public:
-  silenced_stdout() : saved_(dup(STDOUT_FILENO)) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    close(null);
-  }
-  ~silenced_stdout() {
-    dup2(saved_, STDOUT_FILENO);
-    close(saved_);
-  }
-  silenced_stdout(const silenced_stdout&) = delete;
-  silenced_stdout& operator=(const silenced_stdout&) = delete;
-
- private:
-  int saved_;
-};
-
-void examine_procedure_lines(benchmark::State& state) {
-  static procedure_lines lines;
-  static litscan::run_fields run;
-  litscan_bench::scratch_directory directory;
-  run.report_name.assign(directory.file("EXAMINE.QRX"));
-  run.source_file_name.assign("PGM00001.CBL");
-  silenced_stdout silence;
+// Examines every line of the set once per pass.
+void examine_lines(benchmark::State& state, const line_set& lines, litscan::run_fields& run,
+                   const std::string& report_path) {
+  redirected_stdout silence("/dev/null");
   for (auto _ : state) {
     // A fresh report per pass, so that the temporary file stays small.
     state.PauseTiming();
-    if (run.report_file.is_open()) run.report_file.close_file();
-    run.report_file.open_output();
-    run.line_number.reset();
+    prepare_run(run, report_path);
     state.ResumeTiming();
-    for (std::size_t i = 0; i < lines.count; ++i) {
-      std::memcpy(run.source_record.bytes, &lines.records[i * record_width], record_width);
-      run.line_number.advance();
-      run.in_procedure_part = true;
-      litscan::examine_code_line(run);
-    }
+    for (std::size_t i = 0; i < lines.count; ++i) examine(run, lines.record(i));
   }
   run.report_file.close_file();
   const auto passes = static_cast<double>(state.iterations());
@@ -111,6 +146,33 @@ void examine_procedure_lines(benchmark::State& state) {
       benchmark::Counter(passes * static_cast<double>(lines.count), benchmark::Counter::kIsRate);
 }
 
+// What the examination cases share, made once.
+struct examination {
+  litscan_bench::scratch_directory directory;
+  litscan::run_fields run;
+  procedure_lines lines{run, directory};
+  std::string report_path = directory.file("EXAM.QRX");
+};
+
+// Static: run_fields is large, and the directory goes at exit.
+examination& shared_examination() {
+  static examination e;
+  return e;
+}
+
+void examine_procedure_lines(benchmark::State& state) {
+  examination& e = shared_examination();
+  examine_lines(state, e.lines.all, e.run, e.report_path);
+}
+
+void examine_lines_without_literals(benchmark::State& state) {
+  examination& e = shared_examination();
+  examine_lines(state, e.lines.without_literals, e.run, e.report_path);
+  state.counters["share of mix"] =
+      static_cast<double>(e.lines.without_literals.count) / static_cast<double>(e.lines.all.count);
+}
+
 }  // namespace
 
 BENCHMARK(examine_procedure_lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(examine_lines_without_literals)->Unit(benchmark::kMillisecond);

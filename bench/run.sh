@@ -48,14 +48,16 @@ for group in c100 c400; do
   # The prepass: one run whose console output and report become the floor's plan.
   "$litscan" "$group/PGM*.CBL" >"$group.out"
   python3 "$source_root/bench/make_plan.py" "$group.out" "$group/PGM.QRX" "$group.plan"
-  /usr/bin/time -v -o "$group.rss" "$litscan" "$group/PGM*.CBL" | cat >/dev/null
+  for run in 1 2 3 4 5; do
+    /usr/bin/time -v -o "$group.rss.$run" "$litscan" "$group/PGM*.CBL" | cat >/dev/null
+  done
 done
 cat c100/PGM*.CBL c400/PGM*.CBL >/dev/null # into the page cache
 
 pipe='| cat >/dev/null'
 quote="'\"'"
 literal="'\"|(^|[ (,])[+-]?[0-9]'"
-hyperfine --style basic --warmup 2 --min-runs 10 --export-json "$corpus/results.json" \
+hyperfine --style basic --warmup 2 --min-runs 15 --export-json "$corpus/results.json" \
   -n litscan "$litscan 'c100/PGM*.CBL' $pipe" \
   -n floor "$floor c100.plan c100 'PGM*.CBL' c100/FLOOR.QRX $pipe" \
   -n cat "cat c100/PGM*.CBL $pipe" \
@@ -69,4 +71,5 @@ hyperfine --style basic --warmup 2 --min-runs 10 --export-json "$corpus/results.
 python3 "$source_root/bench/summarise.py" "$corpus" "$corpus/results.json" | tee "$corpus/summary.txt"
 
 echo
-"$source_root/build/bench/bench/litscan_micro" --benchmark_counters_tabular=true
+"$source_root/build/bench/bench/litscan_micro" --benchmark_counters_tabular=true \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -4,8 +4,13 @@
 usage: summarise.py CORPUS_DIRECTORY HYPERFINE_JSON
 
 Reads the corpus summary (corpus.info), hyperfine's results and the peak resident
-memory that /usr/bin/time -v wrote into c100.rss and c400.rss.
+memory that /usr/bin/time -v wrote into c100.rss.N and c400.rss.N (several runs
+each: the kernel's resident-set counter is kept in per-CPU batches, so single
+readings scatter by up to about 256 KiB whatever the input; the lowest reading is
+taken). Times are hyperfine's medians, which another
+process's burst on the machine moves less than the mean.
 """
+import glob
 import json
 import re
 import sys
@@ -24,6 +29,11 @@ def corpus_groups(corpus):
 def peak_kib(path):
     with open(path) as f:
         return int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", f.read()).group(1))
+
+
+def peak_readings(corpus, group):
+    """The sorted peak resident memory readings (KiB) of the runs on group."""
+    return sorted(peak_kib(p) for p in glob.glob("%s/%s.rss.*" % (corpus, group)))
 
 
 def verdict(ok):
@@ -45,30 +55,40 @@ def main():
         return "litscan-400" if group_of(name) == "c400" else "litscan"
 
     print("\nEach command's standard output goes through `| cat >/dev/null`.")
-    print("%-14s %6s %12s %9s %11s %14s" %
-          ("command", "corpus", "mean s", "MB/s", "Mlines/s", "litscan / it"))
+    print("%-14s %6s %9s %14s %8s %9s %13s" %
+          ("command", "corpus", "median s", "mean s", "MB/s", "Mlines/s", "litscan / it"))
     for name, r in results.items():
         nbytes, nlines = groups[group_of(name)]
-        mean = r["mean"]
-        ratio = results[base(name)]["mean"] / mean
-        print("%-14s %6s %7.3f±%.3f %9.0f %11.2f %13.2fx" %
-              (name, group_of(name), mean, r["stddev"], nbytes / mean / 1e6,
-               nlines / mean / 1e6, ratio))
+        median = r["median"]
+        ratio = results[base(name)]["median"] / median
+        print("%-14s %6s %9.3f %7.3f±%.3f %8.0f %9.2f %12.2fx" %
+              (name, group_of(name), median, r["mean"], r["stddev"], nbytes / median / 1e6,
+               nlines / median / 1e6, ratio))
 
-    floor_ratio = results["litscan"]["mean"] / results["floor"]["mean"]
-    floor_ratio_400 = results["litscan-400"]["mean"] / results["floor-400"]["mean"]
-    growth = results["litscan-400"]["mean"] / results["litscan"]["mean"]
+    def ratio(a, b, statistic="median"):
+        return results[a][statistic] / results[b][statistic]
+
+    floor_ratio = ratio("litscan", "floor")
+    floor_ratio_400 = ratio("litscan-400", "floor-400")
+    growth = ratio("litscan-400", "litscan")
     size_growth = groups["c400"][0] / groups["c100"][0]
-    rss_100, rss_400 = peak_kib(corpus + "/c100.rss"), peak_kib(corpus + "/c400.rss")
+    readings_100, readings_400 = peak_readings(corpus, "c100"), peak_readings(corpus, "c400")
+    # The lowest reading: the scatter of the kernel's counter only ever adds to it
+    # (a two-file run and /bin/true scatter by as much).
+    rss_100, rss_400 = readings_100[0], readings_400[0]
 
-    print("\nTargets")
-    print("  litscan / floor, 100 MB:   %.2fx (at most 1.5x: %s); 400 MB: %.2fx" %
-          (floor_ratio, verdict(floor_ratio <= 1.5), floor_ratio_400))
-    print("  400 MB time / 100 MB time: %.2fx for %.2fx the bytes (at most 4.4x: %s)" %
-          (growth, size_growth, verdict(growth <= 4.4)))
-    print("  peak RSS: %d KiB (100 MB), %d KiB (400 MB); below 4096 KiB: %s; within 64 KiB: %s"
-          % (rss_100, rss_400, verdict(max(rss_100, rss_400) < 4096),
+    print("\nTargets (from medians; from the fastest runs in brackets, which a busy machine"
+          " disturbs least)")
+    print("  litscan / floor, 100 MB:   %.2fx [%.2fx] (at most 1.5x: %s); 400 MB: %.2fx [%.2fx]" %
+          (floor_ratio, ratio("litscan", "floor", "min"), verdict(floor_ratio <= 1.5),
+           floor_ratio_400, ratio("litscan-400", "floor-400", "min")))
+    print("  400 MB time / 100 MB time: %.2fx [%.2fx] for %.2fx the bytes (at most 4.4x: %s)" %
+          (growth, ratio("litscan-400", "litscan", "min"), size_growth, verdict(growth <= 4.4)))
+    print("  peak RSS (lowest of %d runs): %d KiB (100 MB), %d KiB (400 MB); "
+          "below 4096 KiB: %s; within 64 KiB: %s"
+          % (len(readings_100), rss_100, rss_400, verdict(max(rss_100, rss_400) < 4096),
              verdict(abs(rss_100 - rss_400) <= 64)))
+    print("  peak RSS readings, KiB: 100 MB %s; 400 MB %s" % (readings_100, readings_400))
 
 
 if __name__ == "__main__":
