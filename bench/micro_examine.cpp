@@ -1,6 +1,6 @@
 // The examination of code lines held in memory (lines/s and bytes/s): the header
 // test, the quote test and the numeric test on procedure-part lines of the corpus
-// mix, with the literal records written to a report in a temporary directory and
+// mix, first alone, then with the literal records written to a report in a temporary directory and
 // echoed to a standard output that goes to /dev/null. A second case takes only the
 // lines without a literal, which write nothing: the cost of the tests alone.
 
@@ -172,7 +172,29 @@ void examine_lines_without_literals(benchmark::State& state) {
       static_cast<double>(e.lines.without_literals.count) / static_cast<double>(e.lines.all.count);
 }
 
+// The examination proper on the whole mix: the split and the header, quote and
+// numeric tests, with the verdict kept but no record built or written.
+void classify_procedure_lines(benchmark::State& state) {
+  const line_set& lines = shared_examination().lines.all;
+  litscan::token_table tokens;
+  for (auto _ : state) {
+    std::size_t literal_lines = 0;
+    for (std::size_t i = 0; i < lines.count; ++i) {
+      const char* text = lines.record(i) + litscan::text_first_column - 1;
+      literal_lines +=
+          litscan::classify_code_line(text, true, false, tokens) == litscan::line_kind::literal;
+    }
+    benchmark::DoNotOptimize(literal_lines);
+  }
+  const auto passes = static_cast<double>(state.iterations());
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.count));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines.source_bytes));
+  state.counters["lines/s"] =
+      benchmark::Counter(passes * static_cast<double>(lines.count), benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
+BENCHMARK(classify_procedure_lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(examine_procedure_lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(examine_lines_without_literals)->Unit(benchmark::kMillisecond);

@@ -17,6 +17,13 @@ namespace {
 // Entry 1 "PROCEDURE" and entry 2 "DIVISION", the latter also with its period
 // attached. Entry 2 is split off only when entry 1 matches.
 bool is_header_line(const char* text, token_table& tokens) {
+  // With column 7 blank, entry 1 starts at the first non-space: most lines are
+  // told apart by that one character, without a split.
+  if (text[0] == ' ') {
+    std::size_t p = 1;
+    while (p < text_length && text[p] == ' ') ++p;
+    if (p == text_length || text[p] != 'P') return false;
+  }
   token_cursor cursor(text, tokens);
   if (!cursor.next_entry() || tokens.entry(0) != "PROCEDURE" || !cursor.next_entry()) return false;
   const std::string_view second = tokens.entry(1);
@@ -31,15 +38,27 @@ bool has_quote(const char* text, bool apostrophes_count) {
 
 }  // namespace
 
+line_kind classify_code_line(const char* text, bool in_procedure_part, bool apostrophes_count,
+                             token_table& tokens) {
+  if (is_header_line(text, tokens)) return line_kind::header;
+  if (in_procedure_part && (has_quote(text, apostrophes_count) || has_numeric_entry(text)))
+    return line_kind::literal;
+  return line_kind::plain;
+}
+
 void examine_code_line(run_fields& run) {
   const char* text = run.source_record.bytes + text_first_column - 1;
-  if (is_header_line(text, run.tokens)) {
-    run.in_procedure_part = true;
-    return;
+  switch (classify_code_line(text, run.in_procedure_part, active_options().apostrophe_quotes(),
+                             run.tokens)) {
+    case line_kind::header:
+      run.in_procedure_part = true;
+      break;
+    case line_kind::literal:
+      write_literal_record(run);
+      break;
+    case line_kind::plain:
+      break;
   }
-  if (!run.in_procedure_part) return;
-  if (has_quote(text, active_options().apostrophe_quotes()) || has_numeric_entry(text))
-    write_literal_record(run);
 }
 
 void scan_source_file(run_fields& run) {

@@ -2,6 +2,7 @@
 // Finding runs of ordinary bytes, the hot loop of reading and writing text lines.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace litscan {
 
