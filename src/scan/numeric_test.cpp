@@ -1,7 +1,6 @@
 #include "scan/numeric_test.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "scan/line_splitter.h"
 
@@ -31,11 +30,10 @@ struct token_starts {
   bool numeric = false;  // one of them begins like a numeric literal
 };
 
-// One step of the whole-line pass at position p of padded text. Byte-wide values
-// throughout keep sixteen positions in one vector register.
-inline void look_at(const unsigned char* t, std::size_t p, std::uint8_t& count,
+// One step of the whole-line pass at position p, with the bytes before, at and
+// after p. Byte-wide values throughout keep sixteen positions in one vector register.
+inline void look_at(std::uint8_t prev, std::uint8_t cur, std::uint8_t next, std::uint8_t& count,
                     std::uint8_t& numeric) {
-  const std::uint8_t prev = t[p - 1], cur = t[p], next = t[p + 1];
   const std::uint8_t starts = (prev == '(') | (prev == ',') | ((prev == ' ') & (cur != ' '));
   const std::uint8_t digit = static_cast<std::uint8_t>(cur - '0') < 10;
   const std::uint8_t signed_digit =
@@ -48,12 +46,11 @@ inline void look_at(const unsigned char* t, std::size_t p, std::uint8_t& count,
 // (an empty token starts at a delimiter). The pass has no early exit, so the
 // compiler can test 16 positions at a time.
 token_starts find_token_starts(const char* text) {
-  unsigned char t[text_length + 1];
-  std::memcpy(t, text, text_length);
-  t[text_length] = ' ';  // so that every position has a next byte
+  const auto* t = reinterpret_cast<const unsigned char*>(text);
+  constexpr std::size_t last = text_length - 1;
   std::uint8_t count = 0, numeric = 0;
-  for (std::size_t p = 1; p < 65; ++p) look_at(t, p, count, numeric);
-  look_at(t, 65, count, numeric);
+  for (std::size_t p = 1; p < last; ++p) look_at(t[p - 1], t[p], t[p + 1], count, numeric);
+  look_at(t[last - 1], t[last], ' ', count, numeric);  // nothing of the line follows it
   return {count, numeric != 0};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace litscan {
 
@@ -20,6 +21,15 @@ inline std::size_t ordinary_run(const char* bytes, std::size_t limit) {
   }
   while (i < limit && static_cast<unsigned char>(bytes[i]) >= 0x20u) ++i;
   return i;
+}
+
+// The length of bytes without the run of spaces at its end; 8 bytes are compared at
+// a time while they are all spaces.
+inline std::size_t length_without_trailing_spaces(const char* bytes, std::size_t length) {
+  static constexpr char eight_spaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  while (length >= 8 && std::memcmp(bytes + length - 8, eight_spaces, 8) == 0) length -= 8;
+  while (length > 0 && bytes[length - 1] == ' ') --length;
+  return length;
 }
 
 }  // namespace litscan

@@ -3,6 +3,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "textio/byte_runs.h"
 #include "textio/process.h"
 #include "textio/run_options.h"
 
@@ -82,7 +83,7 @@ void console_show(const char* bytes, std::size_t length) {
 void console_show_line(const char* bytes, std::size_t length) {
   if (length == 0) return;
   if (active_options().trims_console_lines())
-    while (length > 0 && bytes[length - 1] == ' ') --length;
+    length = length_without_trailing_spaces(bytes, length);
   show(bytes, length, true);
 }
 

@@ -80,9 +80,6 @@ bool apply_option_items(std::string_view text, run_options& options) {
   return true;
 }
 
-run_options& active_options() {
-  static run_options options;
-  return options;
-}
+run_options active_run_options;
 
 }  // namespace litscan

@@ -34,6 +34,9 @@ struct run_options {
 bool apply_option_items(std::string_view items, run_options& options);
 
 // The options of this process (defaults until the start applies COBSW and the group).
-run_options& active_options();
+extern run_options active_run_options;
+inline run_options& active_options() {
+  return active_run_options;
+}
 
 }  // namespace litscan

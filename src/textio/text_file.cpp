@@ -230,8 +230,7 @@ void text_file::write_record() {
   } else if (write_failed_) {
     status.set_error(error_number::disk_full);  // nothing more goes to a file cut back
   } else {
-    std::size_t length = record_width_;
-    while (length > 0 && record_[length - 1] == ' ') --length;
+    const std::size_t length = length_without_trailing_spaces(record_, record_width_);
     const bool written = nul_convention_ ? put_escaped(record_, length) : put(record_, length);
     if (written && put("\r\n", 2)) note_record_end();
   }
