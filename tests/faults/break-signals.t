@@ -3,7 +3,9 @@ no message, and the report closed, ending with a whole record and no trailer. No
 sleep stages this: litscan's standard output is a fifo that the test reads up to the
 first echoed literal record (the report is open by then), then sends the signal,
 then drains. The group echoes far more than a pipe holds, so litscan is still in
-the middle of it, running or blocked in a console write.
+the middle of it, running or blocked in a console write. The signal may come after
+the first few records already: the report's last line must then be a literal
+record, not the trailer.
 
   $ . "$TESTDIR/helpers.sh"
   $ for n in $(seq 10 39); do program G$n.CBL 2000; done
@@ -21,7 +23,7 @@ the middle of it, running or blocked in a console write.
   >   grep -ac -e 'Run time error' -e 'OUTPUT FILE' drained
   >   check_report G.QRX
   >   python3 "$TESTDIR/report_check.py" count G.QRX G | awk '{ print ($1 > 0 && $1 < 60000) ? "part of the group" : $1 }'
-  >   tail -c 81 G.QRX | grep -c -- '-----'
+  >   tail -n 1 G.QRX | grep -c -- '-----'
   > done | sed 's/whole: [0-9]* records/whole/'
   INT: exit 64
   0
