@@ -18,11 +18,11 @@ namespace {
 // attached. Entry 2 is split off only when entry 1 matches.
 bool is_header_line(const char* text, token_table& tokens) {
   // With column 7 blank, entry 1 starts at the first non-space: most lines are
-  // told apart by that one character, without a split.
+  // told apart by the word there, without a split.
   if (text[0] == ' ') {
     std::size_t p = 1;
     while (p < text_length && text[p] == ' ') ++p;
-    if (p == text_length || text[p] != 'P') return false;
+    if (text_length - p < 9 || std::memcmp(text + p, "PROCEDURE", 9) != 0) return false;
   }
   token_cursor cursor(text, tokens);
   if (!cursor.next_entry() || tokens.entry(0) != "PROCEDURE" || !cursor.next_entry()) return false;

@@ -1,15 +1,13 @@
 #include "scan/source_line_reader.h"
 
-#include <cstring>
-
 #include "driver/run_fields.h"
+#include "textio/byte_runs.h"
 
 namespace litscan {
 
 bool is_comment_or_blank(const char* record) {
   const char* text = record + text_first_column - 1;
-  static const fixed_field<text_length> spaces;
-  return text[0] == '*' || std::memcmp(text, spaces.bytes, text_length) == 0;
+  return text[0] == '*' || all_spaces(text, text_length);
 }
 
 void read_next_code_line(run_fields& run) {
