@@ -1,9 +1,7 @@
 #include "textio/console.h"
 
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include "textio/byte_runs.h"
+#include "textio/platform_output.h"
 #include "textio/process.h"
 #include "textio/run_options.h"
 
@@ -11,14 +9,11 @@ namespace litscan {
 
 namespace {
 
-constexpr char line_end[2] = {'\r', '\n'};
 bool output_is_terminal = false;
 
-// One write, not retried: a console write that fails or falls short is let go.
-void write_once(const char* bytes, std::size_t length, bool end_line) {
-  iovec parts[2] = {{const_cast<char*>(bytes), length}, {const_cast<char*>(line_end), 2}};
-  const ssize_t ignored = writev(STDOUT_FILENO, parts, end_line ? 2 : 1);
-  (void)ignored;
+// One write of an item (and the line end), not retried.
+void write_item(const char* bytes, std::size_t length, bool end_line) {
+  write_once(output_stream::standard_output, bytes, length, end_line);
 }
 
 // A terminal is shown control bytes as pictures, so a source line cannot drive it.
@@ -28,7 +23,7 @@ void write_pictured(const char* bytes, std::size_t length, bool end_line) {
   do {
     const std::size_t used =
         picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
-    write_once(out, used, end_line && consumed == length);
+    write_item(out, used, end_line && consumed == length);
   } while (consumed < length);
 }
 
@@ -45,14 +40,14 @@ void show(const char* bytes, std::size_t length, bool end_line) {
   if (output_is_terminal && !active_options().raw_console() && needs_pictures(bytes, length))
     write_pictured(bytes, length, end_line);
   else
-    write_once(bytes, length, end_line);
+    write_item(bytes, length, end_line);
   check_break();
 }
 
 }  // namespace
 
 void start_console() {
-  output_is_terminal = isatty(STDOUT_FILENO) == 1;
+  output_is_terminal = standard_output_is_terminal();
 }
 
 std::size_t picture_control_bytes(const char* bytes, std::size_t length, std::size_t& consumed,

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "textio/console.h"
+#include "textio/platform_output.h"
 #include "textio/run_options.h"
 
 namespace litscan {
@@ -23,7 +24,7 @@ constexpr std::size_t cobsw_limit = 127;
 volatile sig_atomic_t break_request = 0;
 // Set once the run is stopping: the close-down must finish, whatever is pressed.
 bool stopping = false;
-int report_output = STDERR_FILENO;
+output_stream report_output = output_stream::standard_error;
 close_down_routine close_down = nullptr;
 void* close_down_context = nullptr;
 command_line_text command_line;
@@ -45,16 +46,11 @@ void take_over_break_signals() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
-void write_all_once(int fd, const char* bytes, std::size_t length) {
-  const ssize_t ignored = write(fd, bytes, length);
-  (void)ignored;  // a failed report write is neither retried nor reported
-}
-
 // During start-up nothing is open yet: the process ends at once.
 [[noreturn]] void fail_start(int error_number) {
   char report[31];
   format_fatal_error_report(error_number, report);
-  write_all_once(report_output, report, sizeof report);
+  write_once(report_output, report, sizeof report);
   _exit(fatal_exit_status);
 }
 
@@ -65,7 +61,7 @@ void start_process(int argc, char** argv) {
   const char* cobsw = std::getenv("COBSW");
   if (cobsw != nullptr && std::strlen(cobsw) <= cobsw_limit && !apply_option_items(cobsw, options))
     fail_start(155);
-  if (options.raw_console()) report_output = STDOUT_FILENO;
+  if (options.raw_console()) report_output = output_stream::standard_output;
   take_over_break_signals();
   start_console();
   char tail[command_tail_limit];
@@ -111,13 +107,13 @@ void fatal_error_report(int error_number) {
   if (close_down == nullptr) fail_start(error_number);
   char report[31];
   format_fatal_error_report(error_number, report);
-  write_all_once(report_output, report, sizeof report);
+  write_once(report_output, report, sizeof report);
   end_run(fatal_exit_status);
 }
 
 void show_note_on_standard_error(const char* text, std::size_t length) {
-  write_all_once(STDERR_FILENO, text, length);
-  write_all_once(STDERR_FILENO, "\n", 1);
+  write_once(output_stream::standard_error, text, length);
+  write_once(output_stream::standard_error, "\n", 1);
 }
 
 }  // namespace litscan
