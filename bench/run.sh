@@ -48,7 +48,7 @@ for group in c100 c400; do
   # The prepass: one run whose console output and report become the floor's plan.
   "$litscan" "$group/PGM*.CBL" >"$group.out"
   python3 "$source_root/bench/make_plan.py" "$group.out" "$group/PGM.QRX" "$group.plan"
-  for run in 1 2 3 4 5; do
+  for run in $(seq 1 11); do
     /usr/bin/time -v -o "$group.rss.$run" "$litscan" "$group/PGM*.CBL" | cat >/dev/null
   done
 done

@@ -6,8 +6,8 @@ usage: summarise.py CORPUS_DIRECTORY HYPERFINE_JSON
 Reads the corpus summary (corpus.info), hyperfine's results and the peak resident
 memory that /usr/bin/time -v wrote into c100.rss.N and c400.rss.N (several runs
 each: the kernel's resident-set counter is kept in per-CPU batches, so single
-readings scatter by up to about 256 KiB whatever the input; the lowest reading is
-taken). Times are hyperfine's medians, which another
+readings scatter by up to about 256 KiB whatever the input, in two or three
+clusters; the median reading is taken). Times are hyperfine's medians, which another
 process's burst on the machine moves less than the mean.
 """
 import glob
@@ -73,9 +73,10 @@ def main():
     growth = ratio("litscan-400", "litscan")
     size_growth = groups["c400"][0] / groups["c100"][0]
     readings_100, readings_400 = peak_readings(corpus, "c100"), peak_readings(corpus, "c400")
-    # The lowest reading: the scatter of the kernel's counter only ever adds to it
-    # (a two-file run and /bin/true scatter by as much).
-    rss_100, rss_400 = readings_100[0], readings_400[0]
+    # The median reading: single readings fall into clusters whatever the input (a
+    # two-file run and /bin/true scatter by as much), and the median is the usual one.
+    rss_100 = readings_100[len(readings_100) // 2]
+    rss_400 = readings_400[len(readings_400) // 2]
 
     print("\nTargets (from medians; from the fastest runs in brackets, which a busy machine"
           " disturbs least)")
@@ -84,7 +85,7 @@ def main():
            floor_ratio_400, ratio("litscan-400", "floor-400", "min")))
     print("  400 MB time / 100 MB time: %.2fx [%.2fx] for %.2fx the bytes (at most 4.4x: %s)" %
           (growth, ratio("litscan-400", "litscan", "min"), size_growth, verdict(growth <= 4.4)))
-    print("  peak RSS (lowest of %d runs): %d KiB (100 MB), %d KiB (400 MB); "
+    print("  peak RSS (median of %d runs): %d KiB (100 MB), %d KiB (400 MB); "
           "below 4096 KiB: %s; within 64 KiB: %s"
           % (len(readings_100), rss_100, rss_400, verdict(max(rss_100, rss_400) < 4096),
              verdict(abs(rss_100 - rss_400) <= 64)))
