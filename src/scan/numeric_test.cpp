@@ -19,9 +19,9 @@ bool is_numeric_entry(std::string_view entry) {
 // The plain rule: split the line and look at each entry in turn.
 bool has_numeric_entry_by_split(const char* text) {
   token_table table;
-  token_cursor cursor(text, table);
-  while (cursor.next_entry())
-    if (is_numeric_entry(table.entry(table.filled - 1))) return true;
+  split_line(text, table);
+  for (std::size_t i = 0; i < table.filled; ++i)
+    if (is_numeric_entry(table.entry(i))) return true;
   return false;
 }
 

@@ -25,9 +25,7 @@ struct file_status {
 
 // Error numbers carried by a "9" status.
 namespace error_number {
-inline constexpr std::uint8_t no_memory = 1;
 inline constexpr std::uint8_t bad_name = 4;
-inline constexpr std::uint8_t no_drive = 5;
 inline constexpr std::uint8_t disk_full = 7;
 inline constexpr std::uint8_t no_directory = 9;
 inline constexpr std::uint8_t create_not_found = 13;
@@ -36,7 +34,6 @@ inline constexpr std::uint8_t access_denied = 21;
 inline constexpr std::uint8_t close_failed = 23;
 inline constexpr std::uint8_t other_failure = 24;
 inline constexpr std::uint8_t write_protected = 30;
-inline constexpr std::uint8_t not_ready = 33;
 inline constexpr std::uint8_t sharing_conflict = 65;
 }  // namespace error_number
 
