@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/version.h"
+#include "runtime/version.h"
 #include "textio/console.h"
 
 namespace litscan {
