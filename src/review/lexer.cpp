@@ -36,7 +36,6 @@ struct token_outcome {
 }  // namespace
 
 struct lexer::state {
-  lexer_options options;
   source_format format = source_format::fixed;
   bool debugging_mode = false;
   bool after_debugging_word = false;
@@ -97,7 +96,6 @@ struct lexer::state {
 };
 
 void lexer::state::start(std::string_view path, const lexer_options& lexing) {
-  options = lexing;
   format = lexing.format;
   debugging_mode = after_debugging_word = false;
   line_number = 0;
