@@ -14,8 +14,12 @@ inline std::uint32_t column_after_tab(std::uint32_t column) {
 }
 
 // Fills columns with the card column of every byte of text and the column past its
-// end, each byte taking one column and a TAB running to its tab stop. Returns false,
+// end: each byte takes one column, a TAB runs to its tab stop, and the bytes of a
+// multi-byte character all stand in the column of its first byte. Returns false,
 // leaving columns empty, when text is plain ASCII without a TAB and needs no map.
 bool map_card_columns(std::string_view text, std::vector<std::uint32_t>& columns);
+
+// The same map, filled whatever text holds.
+void fill_card_columns(std::string_view text, std::vector<std::uint32_t>& columns);
 
 }  // namespace litscan::review
