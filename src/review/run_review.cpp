@@ -59,15 +59,21 @@ bool walk_paths(const review_options& options, path_list& paths) {
   return true;
 }
 
-int review(review_options& options) {
+// What the scanning threads need: the files, how to read and filter them, the format.
+std::shared_ptr<scan_job> make_job(review_options& options,
+                                   std::shared_ptr<const report_format> format) {
   auto job = std::make_shared<scan_job>();
-  if (!walk_paths(options, job->paths)) return status_break;
-  job->settings.decoding =
-      options.encoding.empty() ? source_decoding() : source_decoding(options.encoding);
+  if (!options.encoding.empty()) job->settings.decoding = source_decoding(options.encoding);
   job->settings.lexing = options.lexing;
   job->settings.filter = std::move(options.filter);
+  job->format = std::move(format);
+  return job;
+}
+
+int review(review_options& options) {
   const std::shared_ptr<report_format> format = make_format(options);
-  job->format = format;
+  std::shared_ptr<scan_job> job = make_job(options, format);
+  if (!walk_paths(options, job->paths)) return status_break;
 
   output_sink out(standard_output);
   report_writer writer(*format, out);
@@ -81,7 +87,7 @@ int review(review_options& options) {
     write_message_line("litscan: cannot start a thread to scan with");
     return status_trouble;
   }
-  if (outcome != pool_outcome::interrupted && out.error() == 0) {
+  if (outcome == pool_outcome::finished) {
     format->write_end(writer.summary(), out);
     out.flush();
   }

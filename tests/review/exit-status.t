@@ -67,3 +67,16 @@ When standard output is closed by its reader, the run ends at once and quietly
   many1.cbl:2:20: number 1
   exit 141
   $ cat err
+
+Output that cannot be written is an error of its own, told once, with status 2:
+a full device, or a standard output that is closed.
+
+  $ "$LITSCAN" -R . > /dev/full; echo "exit $?"
+  litscan: standard output: No space left on device
+  exit 2
+  $ "$LITSCAN" -R --format=json --exit-zero one.cbl >&-; echo "exit $?"
+  litscan: standard output: Bad file descriptor
+  exit 2
+  $ "$LITSCAN" --help > /dev/full; echo "exit $?"
+  litscan: standard output: No space left on device
+  exit 2
