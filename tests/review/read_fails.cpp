@@ -1,7 +1,8 @@
 // Preloaded into litscan by read-failure.t: the file named by the environment
 // variable FAIL_READ_OF (its last path part) gives at most 4096 bytes to its first
 // read, and every later read of it fails with EIO, as a bad disk sector would in
-// the middle of a file. The other files read as they are.
+// the middle of a file. The other files read as they are, also those that get its
+// descriptor number once it is closed.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 
 using open_function = int (*)(const char*, int, ...);
 using read_function = ssize_t (*)(int, void*, size_t);
+using close_function = int (*)(int);
 
 std::atomic<int> victim{-1};  // the descriptor of the open file
 std::atomic<bool> read_once{false};
@@ -64,4 +66,12 @@ extern "C" ssize_t read(int descriptor, void* buffer, size_t count) {
     return -1;
   }
   return real(descriptor, buffer, count < 4096 ? count : 4096);
+}
+
+extern "C" int close(int descriptor) {
+  static const auto real = reinterpret_cast<close_function>(dlsym(RTLD_NEXT, "close"));
+  // Forgotten before the number is free for another file.
+  int open_victim = descriptor;
+  victim.compare_exchange_strong(open_victim, -1);
+  return real(descriptor);
 }
