@@ -2,6 +2,7 @@
 // control pictures on a terminal.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "review/control_pictures.h"
@@ -34,6 +35,49 @@ TEST(ReviewJsonString, EscapesQuotesBackslashesAndControlsOnly) {
     std::string out = "x";
     append_json_string(out, c.text);
     EXPECT_EQ(out, "x" + c.json) << c.text;
+  }
+}
+
+// The escape of one byte, the plain way.
+std::string escaped_byte(unsigned char c) {
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\f':
+      return "\\f";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
+  }
+  if (c >= 0x20) return std::string(1, static_cast<char>(c));
+  char code[7];
+  std::snprintf(code, sizeof code, "\\u%04x", c);
+  return code;
+}
+
+TEST(ReviewJsonString, EveryByteAtEveryPlaceOfLongerText) {
+  // The text is scanned eight bytes at a time: each byte value in each place of a
+  // 19-byte text, and two of them in one word, must come out as a plain scan has it.
+  for (int value = 0; value < 256; ++value) {
+    const auto c = static_cast<unsigned char>(value);
+    for (std::size_t place = 0; place < 19; ++place) {
+      std::string text(19, 'a');
+      text[place] = static_cast<char>(c);
+      text[(place + 3) % 19] = '\x7f';
+      std::string expected = "\"";
+      for (const char byte : text) expected += escaped_byte(static_cast<unsigned char>(byte));
+      expected += "\"";
+      std::string out;
+      append_json_string(out, text);
+      ASSERT_EQ(out, expected) << "byte " << value << " at " << place;
+    }
   }
 }
 
