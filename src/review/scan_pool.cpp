@@ -96,13 +96,14 @@ bool wait_for_report(pool_state& state, const slot& s) {
 // Frees a consumed slot for the entry one window further on.
 void free_slot(pool_state& state, slot& s) {
   if (s.formatted.capacity() > kept_bytes) std::string().swap(s.formatted);
-  if (s.report.found.findings.capacity() > kept_findings) s.report.found = file_findings();
+  if (s.report.found.findings.capacity() > kept_findings) s.report = file_report();
   {
     std::lock_guard lock(state.mutex);
     s.ready = false;
     ++state.written;
   }
-  state.slot_freed.notify_all();
+  // One slot more makes room for one entry more.
+  state.slot_freed.notify_one();
 }
 
 // Stops the threads. After a break, a thread blocked in a read (a FIFO, a slow
