@@ -20,7 +20,7 @@ status 1.
    QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
-  $ "$LITSCAN" --version | cmp - NONE.QRX
+  $ "$LITSCAN" | head -3 | cmp - NONE.QRX
   $ wc -c < NONE.QRX
   234
 
@@ -30,7 +30,7 @@ an empty directory ends the same way (its report, made there, does not match).
   $ for i in 1 2 3 4 5 6 7 8 9 10; do printf 'AN EARLIER REPORT LINE %s\r\n' $i; done > NONE.QRX
   $ "$LITSCAN" 'NONE*.CBL' > /dev/null
   [1]
-  $ "$LITSCAN" --version | cmp - NONE.QRX
+  $ "$LITSCAN" | head -3 | cmp - NONE.QRX
   $ mkdir EMPTYDIR
   $ "$LITSCAN" 'EMPTYDIR/*.CBL' > out
   [1]

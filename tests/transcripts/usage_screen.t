@@ -31,14 +31,18 @@ the notice from column 46 on; the contact text from column 41 of the second line
   $ sed -n 2p ../out | cut -c1-40 | tr ' ' _
   ________________________________________
 
-"/?" alone, "/?" with more words behind it, and "--help" with or without words
-give the same bytes, print nothing on standard error and create nothing.
+"/?" alone and "/?" with more words behind it give the same bytes, print nothing
+on standard error and create nothing. "--help", with or without words, begins with
+"-" and so makes a review run: it shows the help text of both ways to run (pinned
+in tests/review/help.t) and creates nothing either.
 
   $ "$LITSCAN" '/?' > ../help1.out 2> ../help.err
   $ "$LITSCAN" '/?' more words > ../help2.out 2>> ../help.err
-  $ "$LITSCAN" --help > ../help3.out 2>> ../help.err
-  $ "$LITSCAN" --help 'SRC/*.CBL' > ../help4.out 2>> ../help.err
   $ for f in ../help?.out; do cmp ../out "$f"; done
+  $ "$LITSCAN" --help > ../review-help.out 2>> ../help.err
+  $ "$LITSCAN" --help 'SRC/*.CBL' 2>> ../help.err | cmp - ../review-help.out
+  $ head -1 ../review-help.out
+  Usage: litscan GROUP
   $ cat ../help.err
   $ ls -A
 
@@ -51,26 +55,27 @@ as its field (79 for the banner, 52, 79, 63, 63, 58 and 62 for the usage lines).
      u   p                      \r  \n
   $ ls -A
 
-"--version" shows the three banner lines and nothing else, with or without words
-behind it: no usage screen, no hint, no file.
+"--version" makes a review run too: one line "litscan VERSION", with or without
+words behind it, and no file.
 
   $ "$LITSCAN" --version > ../version.out 2> ../version.err
-  $ head -3 ../out | cmp - ../version.out
+  $ cat ../version.out
+  litscan \d+\.\d+\.\d+ (re)
   $ "$LITSCAN" --version more words 2>&1 | cmp - ../version.out
   $ cat ../version.err
   $ ls -A
 
-A first word that merely resembles the help word is a file group: -?X gives the
-report -?X.QRX (which holds the header, as nothing matches).
+A first word that begins with "-" makes a review run: -?X holds the option "-?",
+which the review run does not know, so it is a usage error (status 2), with
+nothing on standard output and no report.
 
   $ "$LITSCAN" '-?X' > ../out 2> ../err
-  [1]
+  [2]
   $ ls -A
-  -?X.QRX
-  $ tail -1 ../out
-  >>>>> Tirget File not Found\r (esc)
+  $ cat ../out
   $ cat ../err
-  $ rm ./-?X.QRX
+  litscan: invalid option -- '?'
+  Try 'litscan --help'.
 
 An unquoted group that the shell expands: litscan takes only the first name as
 the group and says so on standard error, once, ended by LF alone, before the

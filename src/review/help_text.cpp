@@ -1,0 +1,53 @@
+#include "review/help_text.h"
+
+#include "runtime/version.h"
+
+namespace litscan::review {
+
+std::string_view help_text() {
+  return R"(Usage: litscan GROUP
+       litscan '(OPTIONS)' GROUP
+       litscan /?
+  or:  litscan -R [OPTION]... [PATH]...
+
+The classic run scans the COBOL files of one file group, a path whose last part
+may hold the wildcards * and ?, into one report named after the group:
+'SRC/AA*.CBL' gives SRC/AA.QRX. Run options may come first in parentheses, such
+as '(+Q)'. "/?", or no argument at all, shows its usage screen.
+
+A review run needs its first argument to begin with "-" (-R will do). It walks
+each PATH, a directory recursively or a file ("." when none is given), and
+reports every hard-coded literal of the procedure part with its line and column.
+
+Review options:
+  -R, --recursive        review the given paths (a review run always does)
+  -f, --format=FMT       text (the default) or json
+      --include=GLOB     take the files whose name matches GLOB; may be
+                           repeated, the first replacing the default set
+                           *.cbl, *.cob, *.cobol and *.cpy
+      --exclude=GLOB     leave out the files and directories matching GLOB; may
+                           be repeated
+      --hidden           also take names that begin with "."
+      --source-format=F  fixed (the default) or free
+      --whole-file       read every line as procedure text (procedure copybooks)
+      --skip=LIST        leave out literals in these contexts: subscript, exec
+      --ignore=LIST      leave out these literal values, comma-separated
+      --exit-zero        exit with 0 even when literals are reported
+  -j, --jobs=N           scan N files at once (by default, one per processor)
+      --stats            end with a summary line on standard error
+      --color=WHEN       auto (the default), always or never
+      --encoding=NAME    decode the sources from NAME with iconv; by default a
+                           line is UTF-8 when it is valid UTF-8, else ISO-8859-1
+  -h, --help             show this help and exit
+  -V, --version          show the version and exit
+
+Exit status of a review run: 0 when no literal is reported, 1 when one is, 2
+after a usage error or a path that cannot be read, 64 after a break.
+)";
+}
+
+std::string_view version_text() {
+  return "litscan " LITSCAN_VERSION "\n";
+}
+
+}  // namespace litscan::review

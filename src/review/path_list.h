@@ -1,0 +1,64 @@
+#pragma once
+// The run's list of paths in output order: the files to scan and, in their places,
+// the paths that could not be reached or read. It is the only part of the run that
+// grows with the tree, so every path is kept once in one block of bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace litscan::review {
+
+// What an entry of the list stands for.
+enum class path_state : std::uint8_t {
+  file,        // a file to scan
+  not_found,   // a named path that does not exist (ENOENT, ENOTDIR)
+  unreadable,  // a named path or a walked directory that cannot be read
+};
+
+// One entry, valid while the list is not changed.
+struct path_entry {
+  std::string_view shown;   // as the output shows it (UTF-8)
+  std::string_view opened;  // as the file system knows it
+  path_state state = path_state::file;
+  int error = 0;  // the errno of a path that could not be reached or read
+};
+
+class path_list {
+ public:
+  // Adds a file to scan at path.
+  void add_file(std::string_view path) { add(path, path_state::file, 0); }
+  // Adds a path that could not be reached or read, with its errno.
+  void add_failure(std::string_view path, path_state state, int error) { add(path, state, error); }
+
+  std::size_t size() const { return entries_.size(); }
+  path_entry operator[](std::size_t index) const;
+  // The number of files to scan.
+  std::size_t file_count() const { return file_count_; }
+
+  // Puts the entries from first on in byte order of their shown paths.
+  void sort_from(std::size_t first);
+
+ private:
+  struct stored {
+    std::size_t offset;  // of the shown path in bytes_
+    std::uint32_t shown_length;
+    std::uint32_t opened_length;  // the opened path follows the shown one; 0 when they agree
+    path_state state;
+    int error;
+  };
+
+  void add(std::string_view path, path_state state, int error);
+  std::string_view shown(const stored& entry) const {
+    return {bytes_.data() + entry.offset, entry.shown_length};
+  }
+  std::string_view opened(const stored& entry) const;
+
+  std::string bytes_;
+  std::vector<stored> entries_;
+  std::size_t file_count_ = 0;
+};
+
+}  // namespace litscan::review

@@ -1,0 +1,184 @@
+#include "review/review_options.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "review/line_reader.h"
+#include "review/option_errors.h"
+
+namespace litscan::review {
+
+namespace {
+
+// The codes of the options that have no short form.
+enum : int {
+  include_code = 256,
+  exclude_code,
+  hidden_code,
+  source_format_code,
+  whole_file_code,
+  skip_code,
+  ignore_code,
+  exit_zero_code,
+  stats_code,
+  colour_code,
+  encoding_code,
+};
+
+// "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
+// options and paths mix. ":" next: a missing value comes back as ':'.
+constexpr char short_options[] = "-:Rf:j:hV";
+
+constexpr option long_options[] = {
+    {"recursive", no_argument, nullptr, 'R'},
+    {"format", required_argument, nullptr, 'f'},
+    {"include", required_argument, nullptr, include_code},
+    {"exclude", required_argument, nullptr, exclude_code},
+    {"hidden", no_argument, nullptr, hidden_code},
+    {"source-format", required_argument, nullptr, source_format_code},
+    {"whole-file", no_argument, nullptr, whole_file_code},
+    {"skip", required_argument, nullptr, skip_code},
+    {"ignore", required_argument, nullptr, ignore_code},
+    {"exit-zero", no_argument, nullptr, exit_zero_code},
+    {"jobs", required_argument, nullptr, 'j'},
+    {"stats", no_argument, nullptr, stats_code},
+    {"color", required_argument, nullptr, colour_code},
+    {"encoding", required_argument, nullptr, encoding_code},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+template <typename T>
+using choice = std::pair<std::string_view, T>;
+
+constexpr choice<output_format> format_choices[] = {{"text", output_format::text},
+                                                    {"json", output_format::json}};
+constexpr choice<source_format> source_format_choices[] = {{"fixed", source_format::fixed},
+                                                           {"free", source_format::free}};
+constexpr choice<colour_choice> colour_choices[] = {{"auto", colour_choice::automatic},
+                                                    {"always", colour_choice::always},
+                                                    {"never", colour_choice::never}};
+
+// Sets out to the choice named value, compared exactly; false when none is.
+template <typename T, std::size_t N>
+bool pick(std::string_view value, const choice<T> (&choices)[N], T& out) {
+  for (const auto& [name, picked] : choices) {
+    if (name != value) continue;
+    out = picked;
+    return true;
+  }
+  return false;
+}
+
+// A decimal integer of 1 or more, digits only; a huge one is taken as the largest.
+bool parse_jobs(std::string_view value, unsigned& jobs) {
+  if (value.empty()) return false;
+  unsigned long long n = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9') return false;
+    n = std::min<unsigned long long>(n * 10 + static_cast<unsigned>(c - '0'), ~0u);
+  }
+  jobs = static_cast<unsigned>(n);
+  return n >= 1;
+}
+
+// The message of a bad value: what is wrong, the value, and what would do.
+std::string bad_value(std::string_view what, std::string_view value, std::string_view hint) {
+  std::string message = "invalid " + std::string(what) + " '" + std::string(value) + "'";
+  if (!hint.empty()) message += " (" + std::string(hint) + ")";
+  return message;
+}
+
+// Takes one option and its value; false, with the message, for a bad value.
+bool take_option(int code, const char* argument, review_options& options, std::string& message) {
+  const std::string_view value = argument != nullptr ? argument : "";
+  switch (code) {
+    case 'R':
+      return true;  // a review run walks its paths anyway
+    case 'f':
+      if (pick(value, format_choices, options.format)) return true;
+      message = bad_value("format", value, "use text or json");
+      return false;
+    case include_code:
+      options.patterns.add_include(value);
+      return true;
+    case exclude_code:
+      options.patterns.add_exclude(value);
+      return true;
+    case hidden_code:
+      options.hidden = true;
+      return true;
+    case source_format_code:
+      if (pick(value, source_format_choices, options.lexing.format)) return true;
+      message = bad_value("source format", value, "use fixed or free");
+      return false;
+    case whole_file_code:
+      options.lexing.whole_file = true;
+      return true;
+    case skip_code:
+      if (options.filter.add_skip(value)) return true;
+      message = bad_value("--skip list", value, "each item must be subscript or exec");
+      return false;
+    case ignore_code:
+      options.filter.add_ignore(value);
+      return true;
+    case exit_zero_code:
+      options.exit_zero = true;
+      return true;
+    case 'j':
+      if (parse_jobs(value, options.jobs)) return true;
+      message = bad_value("number of jobs", value, "use a whole number of 1 or more");
+      return false;
+    case stats_code:
+      options.stats = true;
+      return true;
+    case colour_code:
+      if (pick(value, colour_choices, options.colour)) return true;
+      message = bad_value("--color choice", value, "use auto, always or never");
+      return false;
+    case encoding_code:
+      if (encoding_is_known(value)) {
+        options.encoding = value;
+        return true;
+      }
+      message = bad_value("encoding", value, "iconv cannot decode it");
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+command_line_outcome parse_review_command_line(int argc, char** argv, review_options& options,
+                                               std::string& message) {
+  // getopt's own messages would name the program by argv[0]; these name it litscan.
+  opterr = 0;
+  optind = 0;  // a fresh start, also for a second command line in the same process
+  for (;;) {
+    // The argument that the next option comes from, for the messages.
+    const char* element = argv[optind < 1 ? 1 : optind];
+    const int code = getopt_long(argc, argv, short_options, long_options, nullptr);
+    if (code == -1) break;
+    if (code == 1) {
+      options.paths.emplace_back(optarg);
+    } else if (code == 'h') {
+      return command_line_outcome::help;
+    } else if (code == 'V') {
+      return command_line_outcome::version;
+    } else if (code == '?' || code == ':') {
+      message = option_error_message(code == ':', optopt, element, long_options);
+      return command_line_outcome::usage_error;
+    } else if (!take_option(code, optarg, options, message)) {
+      return command_line_outcome::usage_error;
+    }
+  }
+  // The paths after "--".
+  for (int i = optind; i < argc; ++i) options.paths.emplace_back(argv[i]);
+  return command_line_outcome::run;
+}
+
+}  // namespace litscan::review

@@ -1,0 +1,45 @@
+#pragma once
+// The review run's command line: its options and paths, parsed the GNU way with
+// getopt_long, from left to right.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "review/finding_filter.h"
+#include "review/lexer.h"
+#include "review/name_patterns.h"
+
+namespace litscan::review {
+
+enum class output_format : std::uint8_t { text, json };
+enum class colour_choice : std::uint8_t { automatic, always, never };
+
+struct review_options {
+  output_format format = output_format::text;
+  name_patterns patterns;
+  bool hidden = false;
+  lexer_options lexing;
+  finding_filter filter;
+  bool exit_zero = false;
+  unsigned jobs = 0;  // 0: as many as there are processors online
+  bool stats = false;
+  colour_choice colour = colour_choice::automatic;
+  std::string encoding;            // empty: the default decoding
+  std::vector<std::string> paths;  // in the order given
+};
+
+enum class command_line_outcome : std::uint8_t {
+  run,          // the options are taken: scan the paths
+  help,         // --help came first: show the help text
+  version,      // --version came first: show the version
+  usage_error,  // a bad option, a missing value or a bad value: message says which
+};
+
+// Takes the arguments after the program's name, left to right, into options; stops
+// at --help, --version or the first error, whose one-line message (without the
+// "litscan: " before it) goes into message.
+command_line_outcome parse_review_command_line(int argc, char** argv, review_options& options,
+                                               std::string& message);
+
+}  // namespace litscan::review

@@ -1,0 +1,45 @@
+#pragma once
+// Parallel scanning: a pool of threads scans and formats the entries of the path
+// list, while the calling thread hands each entry's report to a consumer in list
+// order. At most a bounded window of entries is in flight, so memory does not grow
+// with the tree.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "review/file_report.h"
+#include "review/file_scanner.h"
+#include "review/path_list.h"
+#include "review/report_format.h"
+
+namespace litscan::review {
+
+// Everything the scanning threads read. The pool shares it with them, so that a
+// thread still blocked in a read when a break ends the run never outlives it.
+struct scan_job {
+  path_list paths;
+  scan_settings settings;
+  std::shared_ptr<const report_format> format;
+};
+
+// Takes one entry's report and its formatted bytes; returns false to stop the run.
+using report_consumer = std::function<bool(const file_report&, std::string_view formatted)>;
+
+enum class pool_outcome : std::uint8_t {
+  finished,     // every entry was consumed
+  interrupted,  // a break came
+  stopped,      // the consumer stopped the run
+  no_threads,   // the system would start no thread
+};
+
+// The threads that scanning the job takes at most, however many jobs are asked for.
+inline constexpr unsigned max_scan_threads = 64;
+
+// Scans job's entries on up to `jobs` threads (bounded by the number of entries and
+// by max_scan_threads) and consumes their reports in list order.
+pool_outcome scan_in_order(std::shared_ptr<const scan_job> job, unsigned jobs,
+                           const report_consumer& consume);
+
+}  // namespace litscan::review

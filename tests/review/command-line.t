@@ -1,0 +1,193 @@
+The review run's command line. A usage error prints two lines on standard error,
+nothing on standard output, scans nothing and ends with status 2. The path
+"nothere" stands after each bad option: had anything been scanned, its not-found
+message would show.
+
+  $ printf '       PROCEDURE DIVISION.\n           DISPLAY 1.\n' > a.cbl
+  $ bad() {
+  >   "$LITSCAN" "$@" > out 2> err; echo "exit $?"
+  >   cat err; [ -s out ] && echo "(something on standard output)"; true
+  > }
+
+Unknown, ambiguous and malformed options:
+
+  $ bad --bogus nothere
+  exit 2
+  litscan: unrecognized option '--bogus'
+  Try 'litscan --help'.
+  $ bad --bogus=1 nothere
+  exit 2
+  litscan: unrecognized option '--bogus'
+  Try 'litscan --help'.
+  $ bad -x nothere
+  exit 2
+  litscan: invalid option -- 'x'
+  Try 'litscan --help'.
+  $ bad -Rx nothere
+  exit 2
+  litscan: invalid option -- 'x'
+  Try 'litscan --help'.
+  $ bad --e nothere
+  exit 2
+  litscan: option '--e' is ambiguous; possibilities: '--exclude' '--exit-zero' '--encoding'
+  Try 'litscan --help'.
+  $ bad --hidden=yes nothere
+  exit 2
+  litscan: option '--hidden' doesn't allow an argument
+  Try 'litscan --help'.
+  $ bad -R nothere -f
+  exit 2
+  litscan: option requires an argument -- 'f'
+  Try 'litscan --help'.
+  $ bad -R nothere --form
+  exit 2
+  litscan: option '--format' requires an argument
+  Try 'litscan --help'.
+
+The output file and the baseline are not options yet:
+
+  $ bad -o out.txt nothere
+  exit 2
+  litscan: invalid option -- 'o'
+  Try 'litscan --help'.
+  $ bad --baseline=old.json nothere
+  exit 2
+  litscan: unrecognized option '--baseline'
+  Try 'litscan --help'.
+
+Bad values, compared exactly:
+
+  $ for option in --format=JSON --format=csv -fsarif --format= --source-format=FREE \
+  >     --color=yes --color= -j0 '-j -1' --jobs=+2 --jobs=1.5 --jobs=2x --jobs= \
+  >     --skip= --skip=exec, --skip=exec,,subscript --skip=Exec --encoding=NO-SUCH-CODE; do
+  >   bad $option nothere
+  > done
+  exit 2
+  litscan: invalid format 'JSON' (use text or json)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid format 'csv' (use text or json)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid format 'sarif' (use text or json)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid format '' (use text or json)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid source format 'FREE' (use fixed or free)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --color choice 'yes' (use auto, always or never)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --color choice '' (use auto, always or never)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '0' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '-1' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '+2' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '1.5' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '2x' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid number of jobs '' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --skip list '' (each item must be subscript or exec)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --skip list 'exec,' (each item must be subscript or exec)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --skip list 'exec,,subscript' (each item must be subscript or exec)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid --skip list 'Exec' (each item must be subscript or exec)
+  Try 'litscan --help'.
+  exit 2
+  litscan: invalid encoding 'NO-SUCH-CODE' (iconv cannot decode it)
+  Try 'litscan --help'.
+
+The first error ends the run: paths before it are not scanned, options after it
+are not read.
+
+  $ bad -R nothere --jobs=0
+  exit 2
+  litscan: invalid number of jobs '0' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  $ bad -R --color=bad --format=bad --bogus nothere
+  exit 2
+  litscan: invalid --color choice 'bad' (use auto, always or never)
+  Try 'litscan --help'.
+
+The message names the program litscan whatever it was started as.
+
+  $ ln -s "$LITSCAN" other-name
+  $ ./other-name -x 2>&1; echo "exit $?"
+  litscan: invalid option -- 'x'
+  Try 'litscan --help'.
+  exit 2
+
+Options and paths mix, long options take "=" or the next word and unique
+prefixes, short options group and take their value attached or apart.
+
+  $ "$LITSCAN" -R a.cbl --format json
+  {"type":"finding","path":"a.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"without_procedure_division":0,"errors":0}
+  [1]
+  $ "$LITSCAN" -R a.cbl --format json > json.out
+  [1]
+  $ for arguments in '-Rfjson a.cbl' '-Rf json a.cbl' '--form=json a.cbl' '--fo json a.cbl' \
+  >     '-j2 -R a.cbl --format=json' '-Rj2 -fjson a.cbl' '--format=text a.cbl --format=json'; do
+  >   "$LITSCAN" $arguments | cmp - json.out && echo "$arguments: the same"
+  > done
+  -Rfjson a.cbl: the same
+  -Rf json a.cbl: the same
+  --form=json a.cbl: the same
+  --fo json a.cbl: the same
+  -j2 -R a.cbl --format=json: the same
+  -Rj2 -fjson a.cbl: the same
+  --format=text a.cbl --format=json: the same
+
+POSIXLY_CORRECT changes none of this.
+
+  $ POSIXLY_CORRECT=1 "$LITSCAN" -R a.cbl --format json | cmp - json.out && echo same
+  same
+  $ POSIXLY_CORRECT=1 bad -R a.cbl -x
+  exit 2
+  litscan: invalid option -- 'x'
+  Try 'litscan --help'.
+
+"--" ends the options, and "-" is a path like any other: the run never reads
+standard input.
+
+  $ cp a.cbl ./-x.cbl && cp a.cbl ./-
+  $ echo '           DISPLAY 9.' | "$LITSCAN" -R -- -x.cbl -
+  -x.cbl:2:20: number 1
+  -:2:20: number 1
+  [1]
+  $ "$LITSCAN" -- -x.cbl
+  -x.cbl:2:20: number 1
+  [1]
+
+A first argument that does not begin with "-" makes a classic run, whatever
+follows (which the classic run notes on standard error); "/?" stays classic too.
+
+  $ "$LITSCAN" a.cbl --format=json > classic.out; echo "exit $?"
+  litscan: only the first word is the file group; quote the group so that the shell does not expand it
+  exit 0
+  $ head -1 classic.out
+   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+  $ ls *.QRX
+  a.QRX
+  $ "$LITSCAN" '/?' -R | tail -1
+                     .2  C:\\SRC\\*.*     ==>   C:\\SRC\\yymmdd.QRX\r (esc)

@@ -1,0 +1,92 @@
+The help text, pinned here once, and the version. Every other way of asking for
+help gives the same bytes: the short option, a unique prefix, an option group, and
+help after paths or before anything that would be an error. Each ends with status 0,
+writes nothing on standard error and scans nothing.
+
+  $ "$LITSCAN" --help > help.out 2> err; echo "exit $?"
+  exit 0
+  $ cat err
+  $ cat help.out
+  Usage: litscan GROUP
+         litscan '(OPTIONS)' GROUP
+         litscan /?
+    or:  litscan -R [OPTION]... [PATH]...
+  
+  The classic run scans the COBOL files of one file group, a path whose last part
+  may hold the wildcards * and ?, into one report named after the group:
+  'SRC/AA*.CBL' gives SRC/AA.QRX. Run options may come first in parentheses, such
+  as '(+Q)'. "/?", or no argument at all, shows its usage screen.
+  
+  A review run needs its first argument to begin with "-" (-R will do). It walks
+  each PATH, a directory recursively or a file ("." when none is given), and
+  reports every hard-coded literal of the procedure part with its line and column.
+  
+  Review options:
+    -R, --recursive        review the given paths (a review run always does)
+    -f, --format=FMT       text (the default) or json
+        --include=GLOB     take the files whose name matches GLOB; may be
+                             repeated, the first replacing the default set
+                             *.cbl, *.cob, *.cobol and *.cpy
+        --exclude=GLOB     leave out the files and directories matching GLOB; may
+                             be repeated
+        --hidden           also take names that begin with "."
+        --source-format=F  fixed (the default) or free
+        --whole-file       read every line as procedure text (procedure copybooks)
+        --skip=LIST        leave out literals in these contexts: subscript, exec
+        --ignore=LIST      leave out these literal values, comma-separated
+        --exit-zero        exit with 0 even when literals are reported
+    -j, --jobs=N           scan N files at once (by default, one per processor)
+        --stats            end with a summary line on standard error
+        --color=WHEN       auto (the default), always or never
+        --encoding=NAME    decode the sources from NAME with iconv; by default a
+                             line is UTF-8 when it is valid UTF-8, else ISO-8859-1
+    -h, --help             show this help and exit
+    -V, --version          show the version and exit
+  
+  Exit status of a review run: 0 when no literal is reported, 1 when one is, 2
+  after a usage error or a path that cannot be read, 64 after a break.
+
+  $ for arguments in -h '-h --bogus' --he --hel -Rh '-R nothere --help -j0' \
+  >     '--stats --jobs=2 -h'; do
+  >   "$LITSCAN" $arguments > other.out 2> err; echo "$arguments: exit $?"
+  >   cmp help.out other.out && cat err
+  > done
+  -h: exit 0
+  -h --bogus: exit 0
+  --he: exit 0
+  --hel: exit 0
+  -Rh: exit 0
+  -R nothere --help -j0: exit 0
+  --stats --jobs=2 -h: exit 0
+
+Help counts only where it is met before an error; an option's value is taken as it
+stands, even when it looks like an option; after "--" the word is a path.
+
+  $ "$LITSCAN" -j 0 --help; echo "exit $?"
+  litscan: invalid number of jobs '0' (use a whole number of 1 or more)
+  Try 'litscan --help'.
+  exit 2
+  $ "$LITSCAN" --format -h; echo "exit $?"
+  litscan: invalid format '-h' (use text or json)
+  Try 'litscan --help'.
+  exit 2
+  $ "$LITSCAN" -R -- --help; echo "exit $?"
+  litscan: --help: No such file or directory
+  exit 2
+
+The version comes from the project's one version setting.
+
+  $ "$LITSCAN" --version > version.out 2> err; echo "exit $?"
+  exit 0
+  $ cat err
+  $ cat version.out
+  litscan \d+\.\d+\.\d+ (re)
+  $ [ "$(cat version.out)" = "litscan $(grep -o 'project(litscan VERSION [0-9.]*' "$SOURCE_ROOT/CMakeLists.txt" | cut -d' ' -f3)" ] && echo same
+  same
+  $ for arguments in -V --vers '-V --bogus' '-R -V -h'; do
+  >   "$LITSCAN" $arguments 2>&1 | cmp - version.out && echo "$arguments: same"
+  > done
+  -V: same
+  --vers: same
+  -V --bogus: same
+  -R -V -h: same

@@ -1,0 +1,100 @@
+Which files a review run takes, how it shows them and in which order. Every source
+here holds one literal, so each file gives one line: PATH:2:20: number 1.
+
+  $ src() { printf '       PROCEDURE DIVISION.\n           DISPLAY 1.\n' > "$1"; }
+  $ paths() { "$LITSCAN" -R "$@" | sed 's/:2:20: number 1$//'; }
+  $ mkdir -p src/sub src/sub-x src/.git src/deep/er/est
+  $ for f in src/a.cbl src/B.CBL src/e.cobol src/f.txt src/.hidden.cbl src/.git/g.cbl \
+  >     src/sub/c.cob src/sub-x/d.cpy src/deep/er/est/h.Cbl outside.txt; do src "$f"; done
+  $ ln -s ../outside.txt src/link-to-file.cbl
+  $ ln -s sub src/link-to-dir
+  $ ln -s missing src/dangling.cbl
+  $ ln -s loop.cbl src/loop.cbl
+
+The default set (*.cbl, *.cob, *.cobol, *.cpy, in any case), no names beginning
+with ".", links to files taken, links to directories and broken links left out
+without a word; byte order of the whole shown path, so "sub-x/" comes before
+"sub/" ("-" is 2D, "/" is 2F) and capitals before small letters:
+
+  $ paths src; echo "exit $?"
+  src/B.CBL
+  src/a.cbl
+  src/deep/er/est/h.Cbl
+  src/e.cobol
+  src/link-to-file.cbl
+  src/sub-x/d.cpy
+  src/sub/c.cob
+  exit 0
+
+How the directory is given decides how its files are shown:
+
+  $ paths src/ | head -2
+  src/B.CBL
+  src/a.cbl
+  $ paths ./src | head -2
+  ./src/B.CBL
+  ./src/a.cbl
+  $ cd src
+  $ paths | head -2
+  B.CBL
+  a.cbl
+  $ paths . | head -2
+  B.CBL
+  a.cbl
+  $ paths ./ | head -2
+  ./B.CBL
+  ./a.cbl
+  $ paths .. | head -2
+  ../src/B.CBL
+  ../src/a.cbl
+  $ cd ..
+
+--hidden takes the names beginning with "."; include and exclude patterns ignore
+the case of ASCII letters; an exclude matches the base name or the path below the
+walked directory, "*" matching "/" too, and a directory that matches is not
+entered; the first --include replaces the default set.
+
+  $ paths --hidden src | grep '/\.'
+  src/.git/g.cbl
+  src/.hidden.cbl
+  $ paths --exclude='*.cBl' --exclude=SUB src
+  src/e.cobol
+  src/sub-x/d.cpy
+  $ paths --exclude='deep/*/est' --exclude='s*/?.co?' src
+  src/B.CBL
+  src/a.cbl
+  src/e.cobol
+  src/link-to-file.cbl
+  src/sub-x/d.cpy
+  $ paths --include='*.TXT' --include='h.*' src
+  src/deep/er/est/h.Cbl
+  src/f.txt
+
+A path named on the command line: a directory is walked whatever its name (a link
+to one too), anything else is read as a file whatever its name and type; named
+paths keep their order, and a file reached twice is scanned twice.
+
+  $ paths src/.git outside.txt src/link-to-dir src/sub/c.cob --exclude=.git
+  src/.git/g.cbl
+  outside.txt
+  src/link-to-dir/c.cob
+  src/sub/c.cob
+  $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | grep -c '"type":"finding"'
+  3
+  $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | tail -1
+  {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"without_procedure_division":0,"errors":0}
+  $ mkfifo pipe.cbl
+  $ { printf '       PROCEDURE DIVISION.\n           DISPLAY 7.\n' > pipe.cbl & } 
+  $ "$LITSCAN" -R pipe.cbl
+  pipe.cbl:2:20: number 7
+  [1]
+  $ wait
+  $ "$LITSCAN" -R /dev/null; echo "exit $?"
+  exit 0
+
+A directory that is empty, or holds nothing taken, gives no output and status 0.
+
+  $ mkdir empty
+  $ "$LITSCAN" -R empty --format=json; echo "exit $?"
+  {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"without_procedure_division":0,"errors":0}
+  exit 0

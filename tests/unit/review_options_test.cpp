@@ -1,0 +1,172 @@
+// The review run's command line: what getopt_long takes, in which order, and the
+// one-line message of each kind of error.
+#include "review/review_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace litscan::review {
+namespace {
+
+// Parses the arguments after "litscan".
+struct parsed {
+  command_line_outcome outcome;
+  review_options options;
+  std::string message;
+};
+
+parsed parse(std::initializer_list<std::string> arguments) {
+  std::vector<std::string> words{"litscan"};
+  words.insert(words.end(), arguments);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  parsed result{};
+  result.outcome = parse_review_command_line(static_cast<int>(words.size()), argv.data(),
+                                             result.options, result.message);
+  return result;
+}
+
+using paths = std::vector<std::string>;
+
+TEST(ReviewOptions, PathsAndOptionsMixAndDashDashEndsTheOptions) {
+  const struct {
+    std::initializer_list<std::string> arguments;
+    paths expected;
+  } cases[] = {
+      {{"-R"}, {}},
+      {{"-R", "a", "b"}, {"a", "b"}},
+      {{"a", "-R", "b", "--stats", "c"}, {"a", "b", "c"}},
+      {{"-R", "--", "-x", "--stats"}, {"-x", "--stats"}},
+      {{"-R", "-", "a"}, {"-", "a"}},
+      {{"--", "--"}, {"--"}},
+  };
+  for (const auto& c : cases) {
+    const parsed p = parse(c.arguments);
+    EXPECT_EQ(p.outcome, command_line_outcome::run);
+    EXPECT_EQ(p.options.paths, c.expected);
+  }
+}
+
+TEST(ReviewOptions, PosixlyCorrectStillMixesPathsAndOptions) {
+  setenv("POSIXLY_CORRECT", "1", 1);
+  const parsed p = parse({"-R", "a", "--stats", "b", "-j2"});
+  unsetenv("POSIXLY_CORRECT");
+  EXPECT_EQ(p.outcome, command_line_outcome::run);
+  EXPECT_EQ(p.options.paths, (paths{"a", "b"}));
+  EXPECT_TRUE(p.options.stats);
+  EXPECT_EQ(p.options.jobs, 2u);
+}
+
+TEST(ReviewOptions, ValuesPrefixesGroupsAndTheLastOneCounting) {
+  const parsed p = parse({"--form=json", "--source=free", "--whole", "-Rj", "3", "--col", "never",
+                          "--jobs=07", "--hid", "--exit", "--st", "--color=always"});
+  ASSERT_EQ(p.outcome, command_line_outcome::run) << p.message;
+  EXPECT_EQ(p.options.format, output_format::json);
+  EXPECT_EQ(p.options.lexing.format, source_format::free);
+  EXPECT_TRUE(p.options.lexing.whole_file);
+  EXPECT_EQ(p.options.jobs, 7u);
+  EXPECT_TRUE(p.options.hidden);
+  EXPECT_TRUE(p.options.exit_zero);
+  EXPECT_TRUE(p.options.stats);
+  EXPECT_EQ(p.options.colour, colour_choice::always);
+  EXPECT_TRUE(p.options.paths.empty());
+}
+
+TEST(ReviewOptions, DefaultsWithoutOptions) {
+  const parsed p = parse({"-R"});
+  EXPECT_EQ(p.options.format, output_format::text);
+  EXPECT_EQ(p.options.lexing.format, source_format::fixed);
+  EXPECT_FALSE(p.options.lexing.whole_file);
+  EXPECT_EQ(p.options.jobs, 0u);
+  EXPECT_EQ(p.options.colour, colour_choice::automatic);
+  EXPECT_TRUE(p.options.encoding.empty());
+  EXPECT_FALSE(p.options.hidden || p.options.stats || p.options.exit_zero);
+}
+
+TEST(ReviewOptions, HugeJobCountsAreTakenAsLarge) {
+  const parsed p = parse({"-j", "99999999999999999999999"});
+  ASSERT_EQ(p.outcome, command_line_outcome::run);
+  EXPECT_EQ(p.options.jobs, ~0u);
+}
+
+TEST(ReviewOptions, HelpAndVersionStopTheParseWhereTheyStand) {
+  const struct {
+    std::initializer_list<std::string> arguments;
+    command_line_outcome expected;
+  } cases[] = {
+      {{"--help"}, command_line_outcome::help},
+      {{"-h", "--bogus"}, command_line_outcome::help},
+      {{"--he", "-j0"}, command_line_outcome::help},
+      {{"-Rh"}, command_line_outcome::help},
+      {{"-V", "-h"}, command_line_outcome::version},
+      {{"--vers"}, command_line_outcome::version},
+      {{"a", "--version", "--format=bad"}, command_line_outcome::version},
+      {{"-j0", "--help"}, command_line_outcome::usage_error},
+      {{"--", "--help"}, command_line_outcome::run},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse(c.arguments).outcome, c.expected);
+}
+
+TEST(ReviewOptions, EachErrorItsMessage) {
+  const struct {
+    std::initializer_list<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"--bogus=1"}, "unrecognized option '--bogus'"},
+      {{"--=1"}, "unrecognized option '--'"},
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"-?X"}, "invalid option -- '?'"},
+      {{"-o", "out"}, "invalid option -- 'o'"},
+      {{"--stats", "-Rx"}, "invalid option -- 'x'"},
+      {{"-f"}, "option requires an argument -- 'f'"},
+      {{"-Rj"}, "option requires an argument -- 'j'"},
+      {{"--format"}, "option '--format' requires an argument"},
+      {{"--fo"}, "option '--format' requires an argument"},
+      {{"--include"}, "option '--include' requires an argument"},
+      {{"--hidden=yes"}, "option '--hidden' doesn't allow an argument"},
+      {{"--hid=yes"}, "option '--hidden' doesn't allow an argument"},
+      {{"--e"}, "option '--e' is ambiguous; possibilities: '--exclude' '--exit-zero' '--encoding'"},
+      {{"--h"}, "option '--h' is ambiguous; possibilities: '--hidden' '--help'"},
+      {{"--s=x"}, "option '--s' is ambiguous; possibilities: '--source-format' '--skip' '--stats'"},
+      {{"--format=JSON"}, "invalid format 'JSON' (use text or json)"},
+      {{"-f", "csv"}, "invalid format 'csv' (use text or json)"},
+      {{"--format="}, "invalid format '' (use text or json)"},
+      {{"--source-format=FIXED"}, "invalid source format 'FIXED' (use fixed or free)"},
+      {{"--color=yes"}, "invalid --color choice 'yes' (use auto, always or never)"},
+      {{"-j0"}, "invalid number of jobs '0' (use a whole number of 1 or more)"},
+      {{"-j", "-1"}, "invalid number of jobs '-1' (use a whole number of 1 or more)"},
+      {{"--jobs=+2"}, "invalid number of jobs '+2' (use a whole number of 1 or more)"},
+      {{"--jobs=2x"}, "invalid number of jobs '2x' (use a whole number of 1 or more)"},
+      {{"--jobs="}, "invalid number of jobs '' (use a whole number of 1 or more)"},
+      {{"--skip=exec,"}, "invalid --skip list 'exec,' (each item must be subscript or exec)"},
+      {{"--skip=EXEC"}, "invalid --skip list 'EXEC' (each item must be subscript or exec)"},
+      {{"--encoding=NO-SUCH-CODE"}, "invalid encoding 'NO-SUCH-CODE' (iconv cannot decode it)"},
+  };
+  for (const auto& c : cases) {
+    const parsed p = parse(c.arguments);
+    EXPECT_EQ(p.outcome, command_line_outcome::usage_error) << c.message;
+    EXPECT_EQ(p.message, c.message);
+  }
+}
+
+TEST(ReviewOptions, TheFirstErrorCountsAndNothingAfterItIsRead) {
+  const parsed p = parse({"a", "--color=bad", "--format=bad", "b"});
+  EXPECT_EQ(p.message, "invalid --color choice 'bad' (use auto, always or never)");
+  EXPECT_EQ(p.options.paths, paths{"a"});
+}
+
+TEST(ReviewOptions, AParserRunsAgainFromTheStart) {
+  EXPECT_EQ(parse({"-Rx"}).outcome, command_line_outcome::usage_error);
+  const parsed p = parse({"-R", "a"});
+  EXPECT_EQ(p.outcome, command_line_outcome::run);
+  EXPECT_EQ(p.options.paths, paths{"a"});
+}
+
+}  // namespace
+}  // namespace litscan::review
