@@ -13,7 +13,7 @@
 #include <string>
 
 #include "micro_fixture.h"
-#include "review/line_reader.h"
+#include "review/read/line_reader.h"
 
 namespace {
 

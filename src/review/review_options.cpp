@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "review/line_reader.h"
+#include "review/read/line_reader.h"
 #include "review/option_errors.h"
 
 namespace litscan::review {

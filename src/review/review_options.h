@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "review/finding_filter.h"
-#include "review/lexer.h"
-#include "review/name_patterns.h"
+#include "review/lex/finding_filter.h"
+#include "review/lex/lexer.h"
+#include "review/walk/name_patterns.h"
 
 namespace litscan::review {
 

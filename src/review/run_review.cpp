@@ -4,15 +4,15 @@
 #include <string>
 
 #include "review/break_signals.h"
-#include "review/file_access.h"
+#include "review/walk/file_access.h"
 #include "review/help_text.h"
-#include "review/json_format.h"
-#include "review/output_sink.h"
-#include "review/report_writer.h"
+#include "review/output/json_format.h"
+#include "review/output/output_sink.h"
+#include "review/output/report_writer.h"
 #include "review/review_options.h"
 #include "review/scan_pool.h"
-#include "review/text_format.h"
-#include "review/tree_walk.h"
+#include "review/output/text_format.h"
+#include "review/walk/tree_walk.h"
 
 namespace litscan::review {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string_view>
 
-#include "review/file_report.h"
-#include "review/file_scanner.h"
-#include "review/path_list.h"
-#include "review/report_format.h"
+#include "review/file_scan/file_report.h"
+#include "review/file_scan/file_scanner.h"
+#include "review/walk/path_list.h"
+#include "review/output/report_format.h"
 
 namespace litscan::review {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "review/ascii_words.h"
-#include "review/card_columns.h"
+#include "review/read/ascii_words.h"
+#include "review/read/card_columns.h"
 
 namespace litscan::review {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "review/finding_filter.h"
-#include "review/numeric_literal.h"
+#include "review/lex/finding_filter.h"
+#include "review/lex/numeric_literal.h"
 
 namespace litscan::review {
 namespace {

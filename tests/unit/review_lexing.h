@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "review/card_columns.h"
-#include "review/lexer.h"
+#include "review/read/card_columns.h"
+#include "review/lex/lexer.h"
 
 namespace litscan::review::testing {
 

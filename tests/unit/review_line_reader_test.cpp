@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "review/line_reader.h"
+#include "review/read/line_reader.h"
 #include "temp_dir.h"
 
 namespace litscan::review {

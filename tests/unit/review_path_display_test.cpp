@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "review/path_display.h"
+#include "review/walk/path_display.h"
 
 namespace litscan::review {
 namespace {

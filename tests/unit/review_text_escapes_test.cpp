@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "review/control_pictures.h"
-#include "review/json_string.h"
+#include "review/output/control_pictures.h"
+#include "review/output/json_string.h"
 
 namespace litscan::review {
 namespace {

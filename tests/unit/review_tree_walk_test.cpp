@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "review/tree_walk.h"
+#include "review/walk/tree_walk.h"
 #include "temp_dir.h"
 
 namespace litscan::review {

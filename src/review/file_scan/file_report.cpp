@@ -1,0 +1,32 @@
+#include "review/file_scan/file_report.h"
+
+#include "review/walk/file_access.h"
+
+namespace litscan::review {
+
+std::string_view diagnostic_code_name(diagnostic_code code) {
+  switch (code) {
+    case diagnostic_code::not_found:
+      return "not-found";
+    case diagnostic_code::unreadable:
+      return "unreadable";
+    case diagnostic_code::line_too_long:
+      return "line-too-long";
+    case diagnostic_code::no_procedure_division:
+      return "no-procedure-division";
+  }
+  return {};
+}
+
+std::string diagnostic_message(const diagnostic& d) {
+  switch (d.code) {
+    case diagnostic_code::line_too_long:
+      return "a line is longer than 1048576 bytes; it was read up to that length";
+    case diagnostic_code::no_procedure_division:
+      return "no procedure division";
+    default:
+      return error_reason(d.error);
+  }
+}
+
+}  // namespace litscan::review

@@ -1,0 +1,61 @@
+#pragma once
+// What the run reports for one entry of its path list: a scanned file's findings and
+// diagnostics, or a path that could not be read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "review/lex/finding.h"
+
+namespace litscan::review {
+
+// The diagnostic codes, in the order a file's diagnostics are given.
+enum class diagnostic_code : std::uint8_t {
+  not_found,              // error: a named path does not exist
+  unreadable,             // error: a path, file or walked directory cannot be read
+  line_too_long,          // a line was cut to the length cap
+  no_procedure_division,  // the file has no procedure part
+};
+
+struct diagnostic {
+  diagnostic_code code = diagnostic_code::unreadable;
+  int error = 0;  // the errno of an error
+};
+
+// The name the formats show, such as "not-found".
+std::string_view diagnostic_code_name(diagnostic_code code);
+// The message the formats give with a diagnostic: for an error, the errno's text.
+std::string diagnostic_message(const diagnostic& d);
+// True for the codes that are errors: they make the exit status 2.
+inline bool is_error(diagnostic_code code) {
+  return code == diagnostic_code::not_found || code == diagnostic_code::unreadable;
+}
+
+struct file_report {
+  std::string_view path;  // as shown
+  // True when the file was read to its end; a file that could not be opened or read
+  // counts as no scanned file and reports none of its findings.
+  bool scanned = false;
+  // Every literal the lexer found, reported or not.
+  file_findings found;
+  // The indexes into found.findings of the findings reported, in order.
+  std::vector<std::uint32_t> reported;
+  // Distinct lines that hold a reported finding (its first line).
+  std::uint32_t reported_lines = 0;
+  std::vector<diagnostic> diagnostics;
+
+  const finding& reported_finding(std::size_t i) const { return found.findings[reported[i]]; }
+  // Starts the report over for the entry at path, keeping its buffers.
+  void start(std::string_view shown_path) {
+    path = shown_path;
+    scanned = false;
+    found.clear();
+    reported.clear();
+    reported_lines = 0;
+    diagnostics.clear();
+  }
+};
+
+}  // namespace litscan::review

@@ -1,0 +1,67 @@
+#include "review/file_scan/file_scanner.h"
+
+#include "review/break_signals.h"
+#include "review/walk/file_access.h"
+
+namespace litscan::review {
+
+file_scanner::file_scanner(const scan_settings& settings)
+    : settings_(settings), reader_(settings.decoding) {}
+
+bool file_scanner::scan(const path_entry& entry, file_report& report) {
+  report.start(entry.shown);
+  if (entry.state != path_state::file) {
+    const bool missing = entry.state == path_state::not_found;
+    report.diagnostics.push_back(
+        {missing ? diagnostic_code::not_found : diagnostic_code::unreadable, entry.error});
+    return true;
+  }
+  // open(2) needs a terminated path; the entry's view is not one.
+  path_.assign(entry.opened);
+  const int descriptor = open_source(path_.c_str());
+  if (descriptor < 0) {
+    report.diagnostics.push_back({diagnostic_code::unreadable, -descriptor});
+    return true;
+  }
+  const bool finished = read_lines(descriptor, report);
+  close_source(descriptor);
+  return finished;
+}
+
+bool file_scanner::read_lines(int descriptor, file_report& report) {
+  reader_.start(descriptor);
+  lexer_.start(report.path, settings_.lexing);
+  read_result result;
+  while ((result = reader_.next(line_)) == read_result::line) {
+    if (break_requested()) return false;
+    lexer_.read(line_);
+  }
+  lexer_.finish(report.found);
+  if (result == read_result::failed) {
+    // A file read only in part reports none of its findings: a literal cut at the
+    // failure would be reported wrong, and its counts would differ from run to run.
+    report.found.clear();
+    report.diagnostics.push_back({diagnostic_code::unreadable, reader_.error()});
+    return true;
+  }
+  report.scanned = true;
+  keep_reported(report);
+  if (reader_.saw_long_line()) report.diagnostics.push_back({diagnostic_code::line_too_long, 0});
+  if (!report.found.found_procedure_part && !settings_.lexing.whole_file)
+    report.diagnostics.push_back({diagnostic_code::no_procedure_division, 0});
+  return true;
+}
+
+void file_scanner::keep_reported(file_report& report) const {
+  const std::vector<finding>& findings = report.found.findings;
+  std::uint32_t last_line = 0;
+  for (std::size_t i = 0; i < findings.size(); ++i) {
+    if (!settings_.filter.keeps(findings[i])) continue;
+    report.reported.push_back(static_cast<std::uint32_t>(i));
+    // Findings come by line, so a line is new when it differs from the last one.
+    if (findings[i].line != last_line) ++report.reported_lines;
+    last_line = findings[i].line;
+  }
+}
+
+}  // namespace litscan::review

@@ -1,0 +1,43 @@
+#pragma once
+// The scan of one file: open it, read its lines, lex them, and keep the findings that
+// the filter lets through, with the file's diagnostics.
+
+#include <string>
+
+#include "review/file_scan/file_report.h"
+#include "review/lex/finding_filter.h"
+#include "review/lex/lexer.h"
+#include "review/read/line_reader.h"
+#include "review/walk/path_list.h"
+
+namespace litscan::review {
+
+// What every scan of the run shares.
+struct scan_settings {
+  source_decoding decoding;
+  lexer_options lexing;
+  finding_filter filter;
+};
+
+// One per thread: its line reader and lexer are reused from file to file, so that
+// their buffers are kept.
+class file_scanner {
+ public:
+  explicit file_scanner(const scan_settings& settings);
+
+  // Fills report for the entry: a file's findings and diagnostics, or the entry's
+  // failure. Returns false, leaving the report unfinished, when a break came.
+  bool scan(const path_entry& entry, file_report& report);
+
+ private:
+  bool read_lines(int descriptor, file_report& report);
+  void keep_reported(file_report& report) const;
+
+  const scan_settings& settings_;
+  line_reader reader_;
+  lexer lexer_;
+  source_line line_;
+  std::string path_;
+};
+
+}  // namespace litscan::review

@@ -1,0 +1,66 @@
+#include "review/output/json_format.h"
+
+#include "review/output/json_string.h"
+#include "review/output/number_text.h"
+
+namespace litscan::review {
+
+namespace {
+
+// Appends ,"key": and then the number.
+void append_number_member(std::string& out, std::string_view key, std::uint64_t n) {
+  out.append(",\"").append(key).append("\":");
+  append_decimal(out, n);
+}
+
+// Appends ,"key": and then the string.
+void append_string_member(std::string& out, std::string_view key, std::string_view value) {
+  out.append(",\"").append(key).append("\":");
+  append_json_string(out, value);
+}
+
+void append_finding(std::string& out, const file_report& file, const finding& f) {
+  out.append("{\"type\":\"finding\"");
+  append_string_member(out, "path", file.path);
+  append_number_member(out, "line", f.line);
+  append_number_member(out, "column", f.column);
+  append_number_member(out, "end_line", f.end_line);
+  append_number_member(out, "end_column", f.end_column);
+  append_string_member(out, "kind", kind_name(f.kind));
+  append_string_member(out, "context", context_name(f.context));
+  append_string_member(out, "value", f.value);
+  append_string_member(out, "text", file.found.text_of(f));
+  out.append(",\"fingerprint\":\"");
+  append_hex16(out, f.fingerprint);
+  out.append("\"}\n");
+}
+
+void append_diagnostic(std::string& out, const file_report& file, const diagnostic& d) {
+  out.append("{\"type\":\"diagnostic\"");
+  append_string_member(out, "path", file.path);
+  append_string_member(out, "code", diagnostic_code_name(d.code));
+  append_string_member(out, "message", diagnostic_message(d));
+  out.append("}\n");
+}
+
+}  // namespace
+
+void json_format::format_file(const file_report& file, std::string& out) const {
+  for (std::size_t i = 0; i < file.reported.size(); ++i)
+    append_finding(out, file, file.reported_finding(i));
+  for (const diagnostic& d : file.diagnostics) append_diagnostic(out, file, d);
+}
+
+void json_format::write_end(const run_summary& summary, output_sink& out) {
+  std::string line = "{\"type\":\"summary\"";
+  append_number_member(line, "files", summary.files);
+  append_number_member(line, "findings", summary.findings);
+  append_number_member(line, "lines", summary.lines);
+  append_number_member(line, "baseline", summary.baseline);
+  append_number_member(line, "without_procedure_division", summary.without_procedure_division);
+  append_number_member(line, "errors", summary.errors);
+  line.append("}\n");
+  out.write(line);
+}
+
+}  // namespace litscan::review

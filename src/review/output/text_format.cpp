@@ -1,0 +1,52 @@
+#include "review/output/text_format.h"
+
+#include "review/output/control_pictures.h"
+#include "review/output/number_text.h"
+
+namespace litscan::review {
+
+namespace {
+
+constexpr std::string_view path_colour = "\x1b[35m";
+constexpr std::string_view number_colour = "\x1b[32m";
+constexpr std::string_view value_colour = "\x1b[1;31m";
+constexpr std::string_view colour_end = "\x1b[0m";
+
+}  // namespace
+
+void text_format::append_shown(std::string& out, std::string_view utf8) const {
+  if (style_.control_pictures)
+    append_with_control_pictures(out, utf8);
+  else
+    out.append(utf8);
+}
+
+void text_format::format_file(const file_report& file, std::string& out) const {
+  // The colour sequences, or nothing.
+  const auto colour = [&](std::string_view sequence) {
+    if (style_.colour) out.append(sequence);
+  };
+  for (std::size_t i = 0; i < file.reported.size(); ++i) {
+    const finding& f = file.reported_finding(i);
+    colour(path_colour);
+    append_shown(out, file.path);
+    colour(colour_end);
+    out.push_back(':');
+    colour(number_colour);
+    append_decimal(out, f.line);
+    colour(colour_end);
+    out.push_back(':');
+    colour(number_colour);
+    append_decimal(out, f.column);
+    colour(colour_end);
+    out.append(": ").append(kind_name(f.kind)).push_back(' ');
+    colour(value_colour);
+    append_shown(out, f.value);
+    colour(colour_end);
+    if (f.context != literal_context::statement)
+      out.append(" (").append(context_name(f.context)).push_back(')');
+    out.push_back('\n');
+  }
+}
+
+}  // namespace litscan::review

@@ -1,0 +1,237 @@
+#include "review/read/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "review/read/default_decoding.h"
+#include "review/read/named_decoding.h"
+#include "review/read/platform_read.h"
+
+namespace litscan::review {
+
+namespace {
+
+// The buffer starts with room for one block and grows, a doubling at a time, only
+// while a line does not fit; it never holds more than the longest line kept, its line
+// end and one block. A read is made into no less than half a block.
+constexpr std::size_t block_size = 128u << 10;
+constexpr std::size_t least_read = block_size / 2;
+constexpr std::size_t largest_buffer = line_length_cap + block_size;
+// Bytes a line must reach without an LF before it is known to be over the cap: the
+// cap, and a CR that may yet turn out to be the line end's, and one more.
+constexpr std::size_t over_cap = line_length_cap + 2;
+
+constexpr char end_of_file_byte = '\x1A';
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+source_decoding::source_decoding(std::string_view encoding_name) : name_(encoding_name) {}
+
+bool encoding_is_known(std::string_view name) {
+  // An empty name would make iconv take the locale's encoding; a NUL would cut the name.
+  if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+  return converter_exists(std::string(name));
+}
+
+struct line_reader::state {
+  explicit state(const source_decoding& decoding);
+
+  bool fill();
+  bool pass_over_rest_of_long_line();
+  bool drop_byte_order_mark();
+  bool take_line_to_lf(source_line& line);
+  read_result take_last_line(source_line& line);
+  void take_cut_line(source_line& line);
+  void give(std::size_t length, source_line& line);
+
+  std::optional<named_decoder> named;
+  decoding_room room;
+
+  // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF.
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0;
+  std::size_t begin = 0;
+  std::size_t searched = 0;
+  std::size_t end = 0;
+
+  int descriptor = -1;
+  int error = 0;
+  bool at_start = true;       // the byte order mark is still to be looked for
+  bool at_end = false;        // no more bytes will be read: end of data, or 0x1A
+  bool in_long_line = false;  // the rest of a cut line is still to be passed over
+  bool saw_long_line = false;
+};
+
+line_reader::state::state(const source_decoding& decoding)
+    : buffer(std::make_unique_for_overwrite<char[]>(block_size)), capacity(block_size) {
+  if (!decoding.name().empty()) {
+    named.emplace(decoding.name());
+    error = named->error();
+  }
+}
+
+// Reads the next block behind the bytes kept, first moving them to the buffer's start
+// and growing it when less than half a block is free. A 0x1A among the new bytes ends the
+// data there. Returns false when the read fails.
+bool line_reader::state::fill() {
+  if (capacity - end < least_read && begin > 0) {
+    std::memmove(buffer.get(), buffer.get() + begin, end - begin);
+    end -= begin;
+    searched -= begin;
+    begin = 0;
+  }
+  if (capacity - end < least_read) {
+    const std::size_t grown = std::min(capacity * 2, largest_buffer);
+    auto larger = std::make_unique_for_overwrite<char[]>(grown);
+    std::memcpy(larger.get(), buffer.get() + begin, end - begin);
+    buffer = std::move(larger);
+    capacity = grown;
+    end -= begin;
+    searched -= begin;
+    begin = 0;
+  }
+  const block_read got = read_block(descriptor, buffer.get() + end, capacity - end);
+  if (got.error != 0) {
+    error = got.error;
+    return false;
+  }
+  if (got.bytes == 0) {
+    at_end = true;
+    return true;
+  }
+  const char* fresh = buffer.get() + end;
+  if (const void* stop = std::memchr(fresh, end_of_file_byte, got.bytes); stop != nullptr) {
+    end += static_cast<std::size_t>(static_cast<const char*>(stop) - fresh);
+    at_end = true;
+  } else {
+    end += got.bytes;
+  }
+  return true;
+}
+
+// Passes over the bytes up to and including the next LF without keeping them: each
+// block is dropped as soon as it has been searched.
+bool line_reader::state::pass_over_rest_of_long_line() {
+  for (;;) {
+    const char* from = buffer.get() + begin;
+    if (const void* lf = std::memchr(from, '\n', end - begin); lf != nullptr) {
+      begin = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.get()) + 1;
+      searched = begin;
+      in_long_line = false;
+      return true;
+    }
+    begin = searched = end;
+    if (at_end) {
+      in_long_line = false;
+      return true;
+    }
+    if (!fill()) return false;
+  }
+}
+
+// Reads until the first three bytes are there, or the data ends, and drops them when
+// they are the byte order mark.
+bool line_reader::state::drop_byte_order_mark() {
+  while (end - begin < byte_order_mark.size() && !at_end)
+    if (!fill()) return false;
+  const std::string_view first(buffer.get() + begin, std::min(end - begin, byte_order_mark.size()));
+  if (first == byte_order_mark) begin += byte_order_mark.size();
+  searched = begin;
+  at_start = false;
+  return true;
+}
+
+// Gives the line of `length` bytes at begin, without its line end, cut to the cap.
+// The bytes stay where they are until the next call, as a plain line's text is a view
+// of them.
+void line_reader::state::give(std::size_t length, source_line& line) {
+  if (length > line_length_cap) {
+    length = line_length_cap;
+    saw_long_line = true;
+  }
+  const std::string_view raw(buffer.get() + begin, length);
+  if (named)
+    named->decode(raw, room, line);
+  else
+    decode_by_default(raw, room, line);
+}
+
+// Gives the line that the next LF in the buffer ends; false when there is no LF.
+bool line_reader::state::take_line_to_lf(source_line& line) {
+  const char* base = buffer.get();
+  const void* found = std::memchr(base + searched, '\n', end - searched);
+  if (found == nullptr) {
+    searched = end;
+    return false;
+  }
+  const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+  std::size_t length = lf - begin;
+  if (length > 0 && base[lf - 1] == '\r') --length;
+  give(length, line);
+  begin = searched = lf + 1;
+  return true;
+}
+
+// Gives the bytes left at the end of the data, which have no LF, as the last line.
+read_result line_reader::state::take_last_line(source_line& line) {
+  if (begin == end) return read_result::end;
+  std::size_t length = end - begin;
+  if (buffer[end - 1] == '\r') --length;
+  give(length, line);
+  begin = searched = end;
+  return read_result::line;
+}
+
+// Gives the first line_length_cap bytes of a line known to be longer, and leaves the
+// rest to be passed over on the next call, so that it is never held.
+void line_reader::state::take_cut_line(source_line& line) {
+  saw_long_line = true;
+  give(line_length_cap, line);
+  begin = searched = begin + line_length_cap;
+  in_long_line = true;
+}
+
+line_reader::line_reader(const source_decoding& decoding)
+    : state_(std::make_unique<state>(decoding)) {}
+
+line_reader::~line_reader() = default;
+
+void line_reader::start(int descriptor) {
+  state& s = *state_;
+  s.descriptor = descriptor;
+  s.begin = s.searched = s.end = 0;
+  s.error = s.named ? s.named->error() : 0;
+  s.at_start = true;
+  s.at_end = false;
+  s.in_long_line = false;
+  s.saw_long_line = false;
+}
+
+read_result line_reader::next(source_line& line) {
+  state& s = *state_;
+  if (s.error != 0) return read_result::failed;
+  if (s.at_start && !s.drop_byte_order_mark()) return read_result::failed;
+  if (s.in_long_line && !s.pass_over_rest_of_long_line()) return read_result::failed;
+  for (;;) {
+    if (s.take_line_to_lf(line)) return read_result::line;
+    if (s.at_end) return s.take_last_line(line);
+    if (s.end - s.begin >= over_cap) {
+      s.take_cut_line(line);
+      return read_result::line;
+    }
+    if (!s.fill()) return read_result::failed;
+  }
+}
+
+bool line_reader::saw_long_line() const {
+  return state_->saw_long_line;
+}
+
+int line_reader::error() const {
+  return state_->error;
+}
+
+}  // namespace litscan::review

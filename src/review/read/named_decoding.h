@@ -1,0 +1,51 @@
+#pragma once
+// Decoding every line from a named encoding into UTF-8 with iconv(3): each byte that
+// does not decode becomes one U+FFFD, and each decoded character stands in the card
+// column of the first source byte it came from.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "review/read/default_decoding.h"
+#include "review/read/platform_read.h"
+#include "review/lex/source_line.h"
+
+namespace litscan::review {
+
+class named_decoder {
+ public:
+  // Opens the one descriptor this decoder uses; error() tells when that failed.
+  explicit named_decoder(const std::string& name);
+  named_decoder(const named_decoder&) = delete;
+  named_decoder& operator=(const named_decoder&) = delete;
+
+  // 0, or the errno of the failed open.
+  int error() const { return error_; }
+  // Decodes raw into room and points line at it; the descriptor starts each line in
+  // its initial state.
+  void decode(std::string_view raw, decoding_room& room, source_line& line);
+
+ private:
+  // What one byte of a single-byte encoding decodes to: UTF-8 bytes (U+FFFD for a byte
+  // that does not decode).
+  struct byte_meaning {
+    std::array<char, 4> bytes{};
+    std::uint8_t length = 0;
+  };
+
+  bool learn_single_byte_table();
+  void decode_by_table(std::string_view raw, decoding_room& room) const;
+  void decode_by_characters(std::string_view raw, decoding_room& room);
+  std::size_t convert_character(std::string_view rest, decoding_room& room);
+  void finish_line(decoding_room& room);
+
+  utf8_converter converter_;
+  int error_ = 0;
+  // Set for an encoding that decodes each byte on its own, without state: its lines
+  // are then decoded through the table, without a call per character.
+  bool single_byte_ = false;
+  std::array<byte_meaning, 256> table_{};
+};
+
+}  // namespace litscan::review

@@ -1,0 +1,61 @@
+#include "review/walk/tree_walk.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "review/break_signals.h"
+#include "review/walk/file_access.h"
+#include "review/walk/path_display.h"
+
+namespace litscan::review {
+
+namespace {
+
+// Walks the directory named `top`: every directory below it is read once, its files
+// go into the list and its subdirectories onto a stack, so that no directory stays
+// open while another is read. The names found are sorted at the end.
+bool walk_directory(const std::string& top, const walk_settings& settings, path_list& list) {
+  const std::size_t first = list.size();
+  const std::string prefix = walk_prefix(top);
+  std::vector<std::string> pending{std::string()};  // paths below top, "" for top itself
+  std::vector<directory_entry> entries;
+  std::string directory;
+  std::string below;
+  while (!pending.empty()) {
+    if (break_requested()) return false;
+    const std::string relative = std::move(pending.back());
+    pending.pop_back();
+    directory = relative.empty() ? top : prefix + relative;
+    if (const int error = list_directory(directory.c_str(), entries); error != 0) {
+      list.add_failure(directory, path_state::unreadable, error);
+      continue;
+    }
+    for (const directory_entry& entry : entries) {
+      if (entry.name[0] == '.' && !settings.hidden) continue;
+      below = relative.empty() ? entry.name : relative + '/' + entry.name;
+      if (settings.patterns->excludes(entry.name.c_str(), below.c_str())) continue;
+      if (entry.is_directory)
+        pending.push_back(below);
+      else if (settings.patterns->includes(entry.name.c_str()))
+        list.add_file(prefix + below);
+    }
+  }
+  list.sort_from(first);
+  return true;
+}
+
+}  // namespace
+
+bool add_named_path(const std::string& path, const walk_settings& settings, path_list& list) {
+  node_kind kind = node_kind::other;
+  if (const int error = find_node_kind(path.c_str(), kind); error != 0) {
+    const bool missing = error == ENOENT || error == ENOTDIR;
+    list.add_failure(path, missing ? path_state::not_found : path_state::unreadable, error);
+    return true;
+  }
+  if (kind == node_kind::directory) return walk_directory(path, settings, list);
+  list.add_file(path);
+  return true;
+}
+
+}  // namespace litscan::review

@@ -1,0 +1,22 @@
+#pragma once
+// The walk: what each path named on the command line adds to the run's list.
+
+#include <string>
+
+#include "review/walk/name_patterns.h"
+#include "review/walk/path_list.h"
+
+namespace litscan::review {
+
+struct walk_settings {
+  const name_patterns* patterns = nullptr;
+  bool hidden = false;  // also take names that begin with "."
+};
+
+// Adds what the named path stands for: a directory's files, walked recursively and
+// put in byte order of their shown paths, with its unreadable directories in their
+// places; any other path as one file, whatever its name and type; or the path's
+// failure when it cannot be reached. Returns false when a break stopped the walk.
+bool add_named_path(const std::string& path, const walk_settings& settings, path_list& list);
+
+}  // namespace litscan::review
