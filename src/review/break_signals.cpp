@@ -30,6 +30,9 @@ void take_over_break_signals() {
   for (const int signal_number : break_signals) sigaction(signal_number, &action, nullptr);
   // A parent may have left SIGPIPE ignored; a closed pipe must end the run quietly.
   signal(SIGPIPE, SIG_DFL);
+  // A write past the file-size limit must fail with EFBIG, so that the run can
+  // remove its temporary output file and say why, rather than be killed.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 bool break_requested() {

@@ -1,13 +1,15 @@
 #pragma once
 // The review run's break: SIGINT, SIGQUIT, SIGTERM and SIGHUP ask the run to stop
 // at once and write nothing more; SIGPIPE keeps its default action, so that a closed
-// output pipe ends the run quietly.
+// output pipe ends the run quietly; SIGXFSZ is ignored, so that a write past the
+// file-size limit fails instead.
 
 #include <signal.h>
 
 namespace litscan::review {
 
-// Installs the break handlers and gives SIGPIPE its default action back.
+// Installs the break handlers, gives SIGPIPE its default action back and ignores
+// SIGXFSZ.
 void take_over_break_signals();
 
 // True once a break signal has come.
