@@ -83,11 +83,9 @@ void append_result(std::string& out, const file_report& file, const finding& f) 
   const bool string = f.kind == literal_kind::string;
   out.append(string ? R"({"ruleId":"LIT001","ruleIndex":0)"
                     : R"({"ruleId":"LIT002","ruleIndex":1)");
-  out.append(R"(,"message":{"text":)");
-  std::string message = "Hard-coded ";
-  message.append(kind_name(f.kind)).append(" ").append(f.value);
-  append_json_string(out, message);
-  out.append(R"(},"locations":[{"physicalLocation":{"artifactLocation":)");
+  out.append(R"(,"message":{"text":"Hard-coded )").append(kind_name(f.kind)).push_back(' ');
+  append_json_escaped(out, f.value);
+  out.append(R"("},"locations":[{"physicalLocation":{"artifactLocation":)");
   append_artifact_location(out, file.path);
   out.push_back(',');
   append_region(out, f);
