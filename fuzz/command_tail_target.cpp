@@ -11,18 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/preparation.h"
-#include "driver/report_name.h"
-#include "driver/run_fields.h"
-#include "textio/command_line.h"
-#include "textio/run_options.h"
+#include "report/report_name.h"
+#include "runtime/command_line.h"
+#include "runtime/run_options.h"
+#include "textio/fixed_field.h"
 
 namespace {
 
 constexpr std::size_t command_line_width = 128;
 constexpr std::size_t cobsw_limit = 127;
-
-litscan::run_fields run;
 
 void require(bool holds, const char* what) {
   if (holds) return;
@@ -132,14 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::string_view(second.data(), second.size()) == std::string(command_line_width, ' '),
           "a second fetch delivers only spaces");
 
-  run.command_line.assign({field.data(), field.size()});
-  litscan::split_off_file_group(run);
+  const litscan::fixed_field<50> file_group(litscan::first_word({field.data(), field.size()}));
   std::string expected_group = expected_field.substr(0, expected_field.find(' ')).substr(0, 50);
   expected_group.resize(50, ' ');
-  require(run.file_group.view() == expected_group, "file group is the first word, cut to 50");
+  require(file_group.view() == expected_group, "file group is the first word, cut to 50");
 
-  litscan::derive_report_name(run, fixed_date);
-  require(run.report_name.view() == reference_report_name(run.file_group.view()),
+  const litscan::fixed_field<litscan::report_name_width> report_name =
+      litscan::derive_report_name(file_group.up_to_space(), fixed_date);
+  require(report_name.view() == reference_report_name(file_group.view()),
           "report name derived as the naming rules say");
   return 0;
 }

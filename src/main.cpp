@@ -1,10 +1,8 @@
 // litscan: lists the lines of COBOL programs that hold hard-coded literals.
-#include "driver/run_driver.h"
-#include "driver/run_fields.h"
-#include "textio/process.h"
+#include "driver/classic_run.h"
+#include "runtime/process.h"
 
 int main(int argc, char** argv) {
   litscan::start_process(argc, argv);
-  static litscan::run_fields run;
-  litscan::run_litscan(run);
+  litscan::run_classic();
 }

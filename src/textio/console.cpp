@@ -1,9 +1,9 @@
 #include "textio/console.h"
 
+#include "runtime/output_streams.h"
+#include "runtime/process.h"
+#include "runtime/run_options.h"
 #include "textio/byte_runs.h"
-#include "textio/platform_output.h"
-#include "textio/process.h"
-#include "textio/run_options.h"
 
 namespace litscan {
 

@@ -52,8 +52,6 @@ struct fixed_field {
     return true;
   }
 
-  char* data() { return bytes; }
-  const char* data() const { return bytes; }
   char& operator[](std::size_t i) { return bytes[i]; }
   char operator[](std::size_t i) const { return bytes[i]; }
 };

@@ -1,14 +1,14 @@
 // The command-line text formed from the command tail (leading spaces, the option
 // group, the appended space), the 128-byte field it fills, and the syntax of option
 // items read from COBSW and the option group.
-#include "textio/command_line.h"
+#include "runtime/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "textio/run_options.h"
+#include "runtime/run_options.h"
 
 namespace litscan::testing {
 namespace {
@@ -108,8 +108,6 @@ TEST(RunOptions, Defaults) {
                             (bit == 0 && std::string("FHNOV").find(letter) != std::string::npos);
       EXPECT_EQ(options.is_set(letter, bit), expected) << letter << bit;
     }
-  for (bool on : options.program_switch) EXPECT_FALSE(on);
-  EXPECT_FALSE(options.debugging_lines);
   EXPECT_TRUE(options.nul_convention());
   EXPECT_FALSE(options.apostrophe_quotes());
 }
@@ -147,16 +145,14 @@ TEST(RunOptions, ItemsSetAndClearBits) {
   }
 }
 
-TEST(RunOptions, SwitchesAndDebuggingFlag) {
+TEST(RunOptions, SwitchesAndDebuggingFlagAreAcceptedAndChangeNoOption) {
+  const run_options defaults;
   run_options options;
-  ASSERT_TRUE(apply_option_items("+3 +D -0", options));
-  EXPECT_TRUE(options.program_switch[3]);
-  EXPECT_FALSE(options.program_switch[0]);
-  EXPECT_TRUE(options.debugging_lines);
-  EXPECT_FALSE(options.is_set('D', 0)) << "D without a digit is the debugging-lines flag";
-  ASSERT_TRUE(apply_option_items("+9 -D", options));
-  EXPECT_TRUE(options.program_switch[9]);
-  EXPECT_FALSE(options.debugging_lines);
+  ASSERT_TRUE(apply_option_items("+3 +D -0 +9 -D", options));
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    EXPECT_EQ(options.letters[letter - 'A'], defaults.letters[letter - 'A']) << letter;
+  ASSERT_TRUE(apply_option_items("+D3", options));
+  EXPECT_TRUE(options.is_set('D', 3)) << "D with a bit is option D";
 }
 
 TEST(RunOptions, MalformedItemsAreRefused) {

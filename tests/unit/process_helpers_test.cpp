@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "runtime/date.h"
+#include "runtime/process.h"
 #include "textio/console.h"
-#include "textio/date.h"
-#include "textio/process.h"
 
 namespace litscan::testing {
 namespace {

@@ -208,7 +208,7 @@ TEST(TextFileStatus, FatalErrorNumberOfAStatus) {
       {{{'4', '1'}}, 141}, {{{'4', '8'}}, 148},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fatal_error_number(c.status), c.expected) << c.status.view();
+    EXPECT_EQ(c.status.fatal_error_number(), c.expected) << c.status.view();
 }
 
 }  // namespace

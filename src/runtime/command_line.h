@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "textio/run_options.h"
+#include "runtime/run_options.h"
 
 namespace litscan {
 
@@ -25,6 +25,12 @@ bool form_command_line_text(std::string_view tail, run_options& options, command
 
 // Fills the field with spaces, then copies the next part of the text into it.
 void fetch_command_line(command_line_text& text, char* field, std::size_t width);
+
+// The command line's first word: its characters up to the first space.
+std::string_view first_word(std::string_view command_line);
+
+// True when another word follows the first one.
+bool more_words_follow(std::string_view command_line);
 
 // Joins program arguments with one space each into buffer, cut to its size;
 // returns the length used.

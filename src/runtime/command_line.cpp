@@ -1,4 +1,4 @@
-#include "textio/command_line.h"
+#include "runtime/command_line.h"
 
 #include <cstring>
 
@@ -37,6 +37,16 @@ void fetch_command_line(command_line_text& text, char* field, std::size_t width)
   std::memcpy(field, text.bytes + text.read_position, k);
   text.read_position += k;
   text.remaining -= k;
+}
+
+std::string_view first_word(std::string_view command_line) {
+  return command_line.substr(0, command_line.find(' '));
+}
+
+bool more_words_follow(std::string_view command_line) {
+  const std::size_t first_end = command_line.find(' ');
+  return first_end != std::string_view::npos &&
+         command_line.find_first_not_of(' ', first_end) != std::string_view::npos;
 }
 
 std::size_t join_arguments(int argc, char** argv, char* buffer, std::size_t size) {
