@@ -18,10 +18,6 @@ constexpr std::string_view open_failure_middle = ") is not OPEN (";
 constexpr std::string_view open_failure_tail = ")-";
 constexpr std::string_view search_error = ">>>>> error at c_getfname";
 
-void show_line(std::string_view text) {
-  console_show_line(text.data(), text.size());
-}
-
 }  // namespace
 
 void show_banner() {
@@ -59,11 +55,11 @@ void show_open_failure(const fixed_field<33>& source_file_name, const file_statu
 }
 
 void show_no_file_found() {
-  show_line(no_file_found);
+  console_show_line(no_file_found.data(), no_file_found.size());
 }
 
 void show_search_error() {
-  show_line(search_error);
+  console_show_line(search_error.data(), search_error.size());
 }
 
 }  // namespace litscan

@@ -76,6 +76,9 @@ bool apply_option_items(std::string_view text, run_options& options) {
   return true;
 }
 
-run_options active_run_options;
+run_options& active_options() {
+  static run_options options;
+  return options;
+}
 
 }  // namespace litscan

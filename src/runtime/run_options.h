@@ -34,9 +34,6 @@ struct run_options {
 bool apply_option_items(std::string_view items, run_options& options);
 
 // The options of this process (defaults until the start applies COBSW and the group).
-extern run_options active_run_options;
-inline run_options& active_options() {
-  return active_run_options;
-}
+run_options& active_options();
 
 }  // namespace litscan

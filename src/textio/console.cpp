@@ -11,11 +11,6 @@ namespace {
 
 bool output_is_terminal = false;
 
-// One write of an item (and the line end), not retried.
-void write_item(const char* bytes, std::size_t length, bool end_line) {
-  write_once(output_stream::standard_output, bytes, length, end_line);
-}
-
 // A terminal is shown control bytes as pictures, so a source line cannot drive it.
 void write_pictured(const char* bytes, std::size_t length, bool end_line) {
   char out[1024];
@@ -23,7 +18,7 @@ void write_pictured(const char* bytes, std::size_t length, bool end_line) {
   do {
     const std::size_t used =
         picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
-    write_item(out, used, end_line && consumed == length);
+    write_once(output_stream::standard_output, out, used, end_line && consumed == length);
   } while (consumed < length);
 }
 
@@ -40,7 +35,7 @@ void show(const char* bytes, std::size_t length, bool end_line) {
   if (output_is_terminal && !active_options().raw_console() && needs_pictures(bytes, length))
     write_pictured(bytes, length, end_line);
   else
-    write_item(bytes, length, end_line);
+    write_once(output_stream::standard_output, bytes, length, end_line);
   check_break();
 }
 
