@@ -63,7 +63,7 @@ the "OUTPUT FILE : " line are 130. The report still drops them.
   $ tr -d '\r' < out | awk '{ print length($0) }' | tr '\n' ' '
   79 79 79 130 130 130 130  (no-eol)
   $ cat A1.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   A1.CBL 00002             MOVE 1 TO W.\r (esc)
