@@ -102,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
-  std::vector<char> tail(litscan::command_tail_limit);
-  const std::size_t tail_length =
-      litscan::join_arguments(static_cast<int>(argv.size()), argv.data(), tail.data(), tail.size());
-  require(tail_length <= tail.size(), "joined tail fits its buffer");
-  const std::string_view tail_view(tail.data(), tail_length);
+  std::string expected_tail;
+  for (std::size_t a = 1; a < args.size(); ++a) expected_tail += (a > 1 ? " " : "") + args[a];
+  const std::string tail = litscan::join_arguments(static_cast<int>(argv.size()), argv.data());
+  require(tail == expected_tail, "arguments joined with one space each, nothing cut");
+  const std::string_view tail_view(tail);
 
   litscan::run_options expected_options = options;
   std::string expected_text;
@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool ok = litscan::form_command_line_text(tail_view, options, text);
   require(ok == expected_ok, "option group accepted or refused as the rules say");
   if (!ok) return 0;
-  require(std::string_view(text.bytes, text.remaining) == expected_text, "command-line text");
+  require(text.bytes == expected_text && text.remaining == expected_text.size(),
+          "command-line text");
   require(std::memcmp(options.letters, expected_options.letters, sizeof options.letters) == 0,
           "option group applied");
 
@@ -126,8 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::string_view(field.data(), field.size()) == expected_field, "command line field");
   std::vector<char> second(command_line_width);
   litscan::fetch_command_line(text, second.data(), second.size());
-  require(std::string_view(second.data(), second.size()) == std::string(command_line_width, ' '),
-          "a second fetch delivers only spaces");
+  std::string expected_second =
+      expected_text.size() > command_line_width ? expected_text.substr(command_line_width) : "";
+  expected_second = expected_second.substr(0, command_line_width);
+  expected_second.resize(command_line_width, ' ');
+  require(std::string_view(second.data(), second.size()) == expected_second,
+          "a second fetch delivers what the first left over");
 
   const litscan::fixed_field<50> file_group(litscan::first_word({field.data(), field.size()}));
   std::string expected_group = expected_field.substr(0, expected_field.find(' ')).substr(0, 50);

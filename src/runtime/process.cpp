@@ -62,9 +62,7 @@ void start_process(int argc, char** argv) {
     fail_start(155);
   if (options.raw_console()) report_output = output_stream::standard_output;
   take_over_break_signals();
-  char tail[command_tail_limit];
-  const std::size_t length = join_arguments(argc, argv, tail, sizeof tail);
-  if (!form_command_line_text({tail, length}, options, command_line)) fail_start(155);
+  if (!form_command_line_text(join_arguments(argc, argv), options, command_line)) fail_start(155);
 }
 
 void hand_over_close_down(close_down_routine routine, void* context) {

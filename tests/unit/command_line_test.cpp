@@ -23,6 +23,13 @@ std::string command_line_of(const std::string& tail, run_options& options) {
   return {field, sizeof field};
 }
 
+// text, count times over.
+std::string repeated(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
 std::string padded(const std::string& text) {
   std::string out = text;
   out.resize(128, ' ');
@@ -49,7 +56,11 @@ TEST(CommandLine, TailBecomesTheFetchedField) {
       {"tabs are not skipped", "\tX", padded("\tX")},
       {"127 bytes and the appended space fill the field", std::string(127, 'Z'),
        std::string(127, 'Z') + " "},
-      {"a longer tail is cut to 127 bytes", std::string(200, 'Y'), std::string(127, 'Y') + " "},
+      {"a longer tail fills the field, cut there", std::string(200, 'Y'), std::string(128, 'Y')},
+      {"a long option group is applied whole, however long", "(" + repeated("+S5 ", 60) + ") X",
+       padded("X")},
+      {"the group's \")\" may stand past byte 127", "(" + std::string(200, ' ') + "+Q) G.CBL",
+       padded("G.CBL")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -92,12 +103,19 @@ TEST(CommandLine, FetchHandsOutWhatIsLeft) {
 TEST(CommandLine, ArgumentsJoinWithOneSpace) {
   char a0[] = "litscan", a1[] = "(+S5)", a2[] = "SRC/*.CBL", a3[] = "more";
   char* argv[] = {a0, a1, a2, a3};
-  char buffer[127];
-  const std::size_t used = join_arguments(4, argv, buffer, sizeof buffer);
-  EXPECT_EQ(std::string(buffer, used), "(+S5) SRC/*.CBL more");
-  char small[8];
-  const std::size_t cut = join_arguments(4, argv, small, sizeof small);
-  EXPECT_EQ(std::string(small, cut), "(+S5) SR");
+  EXPECT_EQ(join_arguments(4, argv), "(+S5) SRC/*.CBL more");
+  EXPECT_EQ(join_arguments(1, argv), "");
+  std::string long_word(300, 'W');
+  char* with_long[] = {a0, long_word.data(), a3};
+  EXPECT_EQ(join_arguments(3, with_long), long_word + " more") << "nothing is cut";
+}
+
+TEST(CommandLine, ALongOptionGroupSetsItsLastItems) {
+  run_options options;
+  EXPECT_EQ(command_line_of("(" + repeated("+S5 -S5 ", 30) + "+Q) A.CBL", options),
+            padded("A.CBL"));
+  EXPECT_TRUE(options.apostrophe_quotes()) << "an item past byte 127 counts";
+  EXPECT_FALSE(options.raw_console());
 }
 
 TEST(RunOptions, Defaults) {
