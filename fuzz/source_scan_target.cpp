@@ -4,6 +4,7 @@
 // and the report's bytes must parse back into whole records ending CR LF.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -187,8 +188,12 @@ void scan_into_report(const std::vector<reference::record>& expected, bool nul_c
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/lsfz-XXXXXX";
-  if (mkdtemp(folder) == nullptr) fail("scratch folder");
+  // In memory where the machine has it: on a disk's file system, emptying and closing
+  // the report for every input costs more than the scan (the data is written back).
+  struct stat shm {};
+  const bool in_memory = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
+  std::string folder = in_memory ? "/dev/shm/lsfz-XXXXXX" : "/tmp/lsfz-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) fail("scratch folder");
   scratch.folder = folder;
   scratch.source = scratch.folder + "/S.CBL";
   scratch.report = scratch.folder + "/R.QRX";
