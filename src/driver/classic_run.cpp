@@ -29,14 +29,20 @@ struct source_file {
 // The run's state, and every decision on what is shown and when the run stops.
 class classic_run final : public literal_sink {
  public:
+  // The main procedure: preparation, the file loop and the closing steps, then the stop.
   [[noreturn]] void run();
+  // Closes whichever of the two files is still open; every stop runs it.
   void close_down();
+  // Writes the literal record of a reported line and echoes it.
   void literal_line(const decimal_counter<5>& line_number, const source_record& record) override;
 
  private:
+  // Opens, scans and closes each file that the enumeration names, to the end of the list.
   void process_file_group();
+  // The file just named: opened, scanned and followed by its separator, or reported.
   void handle_source_file();
   void set_source_path();
+  // Writes the trailer, shows the report's name and closes the report.
   void finish_run();
   // Ends the run with the fatal error report when the report's operation failed.
   void check(report_outcome outcome) const;

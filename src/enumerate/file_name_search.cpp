@@ -33,7 +33,7 @@ void file_name_search::restart(std::string_view pattern) {
   directory_.stop();
   fits_ = pattern.size() < sizeof pattern_;  // a longer pattern finds nothing
   pattern_length_ = fits_ ? pattern.size() : 0;
-  std::memcpy(pattern_, pattern.data(), pattern_length_);
+  if (pattern_length_ > 0) std::memcpy(pattern_, pattern.data(), pattern_length_);
   starting_ = true;
   name_ = {};
 }
