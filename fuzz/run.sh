@@ -15,7 +15,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
-targets=(source_scan command_tail name_match)
+# The targets named in fuzz/CMakeLists.txt, the one list of them.
+read -r -a targets <<<"$(sed -n 's/^set(fuzz_targets \(.*\))$/\1/p' "$root/fuzz/CMakeLists.txt")"
 
 mode="${1:---short}"
 case "$mode" in
