@@ -21,7 +21,9 @@ struct block_outcome {
   std::uint8_t error = 0;
 };
 
-// Opens an existing regular file for reading, with a shared lock, and takes its length.
+// Opens an existing regular file for reading, with a shared lock, and takes its length;
+// anything else (a directory, a FIFO, a device) is refused with access denied, and
+// the open never waits.
 open_outcome platform_open_input(const char* path);
 
 // Creates or empties a file for writing, holding an exclusive lock.

@@ -113,7 +113,9 @@ done
 
 echo "check_package: running the installed binary on the examples"
 "$litscan" --version >"$work/version.out" || fail "litscan --version exits $?"
-grep -q 'LITSCAN(ver1.00)' "$work/version.out" || fail "--version shows no version banner"
+IFS=. read -r major minor _ <<<"$version"
+banner_version="$(printf 'LITSCAN(ver%d.%02d)' "$major" "$minor")"
+grep -qF "$banner_version" "$work/version.out" || fail "--version does not show $banner_version"
 
 mkdir -p "$work/run/examples"
 cp "$source_root"/examples/*.CBL "$work/run/examples/"

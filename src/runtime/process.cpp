@@ -1,4 +1,4 @@
-#include "textio/process.h"
+#include "runtime/process.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "textio/console.h"
-#include "textio/platform_output.h"
-#include "textio/run_options.h"
+#include "runtime/output_streams.h"
+#include "runtime/run_options.h"
 
 namespace litscan {
 
@@ -63,10 +62,7 @@ void start_process(int argc, char** argv) {
     fail_start(155);
   if (options.raw_console()) report_output = output_stream::standard_output;
   take_over_break_signals();
-  start_console();
-  char tail[command_tail_limit];
-  const std::size_t length = join_arguments(argc, argv, tail, sizeof tail);
-  if (!form_command_line_text({tail, length}, options, command_line)) fail_start(155);
+  if (!form_command_line_text(join_arguments(argc, argv), options, command_line)) fail_start(155);
 }
 
 void hand_over_close_down(close_down_routine routine, void* context) {
