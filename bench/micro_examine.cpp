@@ -15,10 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_fields.h"
 #include "micro_fixture.h"
+#include "report/report_writer.h"
 #include "scan/literal_finder.h"
 #include "scan/source_line_reader.h"
+#include "textio/console.h"
 
 namespace {
 
@@ -74,25 +75,35 @@ class redirected_stdout {
   int saved_;
 };
 
-// The run fields of an examination: a procedure part, a report file at path.
-void prepare_run(litscan::run_fields& run, const std::string& report_path) {
-  if (report_path.size() > run.report_name.width) {
+// What an examination works on, as the file loop has it: a source line, its number,
+// the token table and the report at a path in a temporary directory.
+struct examination_run {
+  litscan::decimal_counter<5> line_number;
+  litscan::token_table tokens;
+  litscan::report_writer report;
+};
+
+// Opens a fresh report at report_path for a new pass.
+void prepare_run(examination_run& run, const std::string& report_path) {
+  if (report_path.size() > litscan::report_name_width) {
     std::fprintf(stderr, "micro: %s is longer than a report name; set a shorter TMPDIR\n",
                  report_path.c_str());
     std::exit(1);
   }
-  run.report_name.assign(report_path);
-  run.source_file_name.assign("PGM00001.CBL");
   run.line_number.reset();
-  if (run.report_file.is_open()) run.report_file.close_file();
-  run.report_file.open_output();
+  if (run.report.is_open()) run.report.close();
+  run.report.open(litscan::fixed_field<litscan::report_name_width>(report_path));
 }
 
-void examine(litscan::run_fields& run, const char* record) {
-  std::memcpy(run.source_record.bytes, record, record_width);
+// One procedure-part code line, as the scan and the file loop treat it: the
+// examination, then the literal record written and echoed.
+void examine(examination_run& run, const char* record) {
   run.line_number.advance();
-  run.in_procedure_part = true;
-  litscan::examine_code_line(run);
+  const char* text = record + litscan::text_first_column - 1;
+  if (litscan::classify_code_line(text, true, false, run.tokens) != litscan::line_kind::literal)
+    return;
+  run.report.write_literal("PGM00001.CBL", run.line_number.view(), {record, record_width});
+  litscan::console_show_line(run.report.record());
 }
 
 // The procedure-part code lines of the mix: all of them, and those that litscan
@@ -102,7 +113,7 @@ struct procedure_lines {
   line_set all;
   line_set without_literals;
 
-  procedure_lines(litscan::run_fields& run, litscan_bench::scratch_directory& directory) {
+  procedure_lines(examination_run& run, litscan_bench::scratch_directory& directory) {
     const std::string text = litscan_bench::mix_programs(mix_bytes);
     const std::string echo_path = directory.file("ECHO.TXT");
     prepare_run(run, directory.file("SORT.QRX"));
@@ -123,12 +134,12 @@ struct procedure_lines {
       if (lseek(STDOUT_FILENO, 0, SEEK_CUR) == before)
         without_literals.add(record, line.size() + 1);
     }
-    run.report_file.close_file();
+    run.report.close();
   }
 };
 
 // Examines every line of the set once per pass.
-void examine_lines(benchmark::State& state, const line_set& lines, litscan::run_fields& run,
+void examine_lines(benchmark::State& state, const line_set& lines, examination_run& run,
                    const std::string& report_path) {
   redirected_stdout silence("/dev/null");
   for (auto _ : state) {
@@ -138,7 +149,7 @@ void examine_lines(benchmark::State& state, const line_set& lines, litscan::run_
     state.ResumeTiming();
     for (std::size_t i = 0; i < lines.count; ++i) examine(run, lines.record(i));
   }
-  run.report_file.close_file();
+  run.report.close();
   const auto passes = static_cast<double>(state.iterations());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.count));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines.source_bytes));
@@ -149,12 +160,12 @@ void examine_lines(benchmark::State& state, const line_set& lines, litscan::run_
 // What the examination cases share, made once.
 struct examination {
   litscan_bench::scratch_directory directory;
-  litscan::run_fields run;
+  examination_run run;
   procedure_lines lines{run, directory};
   std::string report_path = directory.file("EXAM.QRX");
 };
 
-// Static: run_fields is large, and the directory goes at exit.
+// Static: the report's buffers are large, and the directory goes at exit.
 examination& shared_examination() {
   static examination e;
   return e;

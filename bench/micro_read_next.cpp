@@ -47,7 +47,7 @@ void read_next_over_cached_file(benchmark::State& state) {
     do {
       file.read_next();
       benchmark::DoNotOptimize(record.bytes);
-    } while (file.status.first() == '0');
+    } while (file.status.kind() == litscan::status_kind::success);
     file.close_file();
   }
   const auto passes = static_cast<double>(state.iterations());

@@ -11,18 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/preparation.h"
-#include "driver/report_name.h"
-#include "driver/run_fields.h"
-#include "textio/command_line.h"
-#include "textio/run_options.h"
+#include "report/report_name.h"
+#include "runtime/command_line.h"
+#include "runtime/run_options.h"
+#include "textio/fixed_field.h"
 
 namespace {
 
 constexpr std::size_t command_line_width = 128;
 constexpr std::size_t cobsw_limit = 127;
-
-litscan::run_fields run;
 
 void require(bool holds, const char* what) {
   if (holds) return;
@@ -105,11 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
-  std::vector<char> tail(litscan::command_tail_limit);
-  const std::size_t tail_length =
-      litscan::join_arguments(static_cast<int>(argv.size()), argv.data(), tail.data(), tail.size());
-  require(tail_length <= tail.size(), "joined tail fits its buffer");
-  const std::string_view tail_view(tail.data(), tail_length);
+  std::string expected_tail;
+  for (std::size_t a = 1; a < args.size(); ++a) expected_tail += (a > 1 ? " " : "") + args[a];
+  const std::string tail = litscan::join_arguments(static_cast<int>(argv.size()), argv.data());
+  require(tail == expected_tail, "arguments joined with one space each, nothing cut");
+  const std::string_view tail_view(tail);
 
   litscan::run_options expected_options = options;
   std::string expected_text;
@@ -118,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool ok = litscan::form_command_line_text(tail_view, options, text);
   require(ok == expected_ok, "option group accepted or refused as the rules say");
   if (!ok) return 0;
-  require(std::string_view(text.bytes, text.remaining) == expected_text, "command-line text");
+  require(text.bytes == expected_text && text.remaining == expected_text.size(),
+          "command-line text");
   require(std::memcmp(options.letters, expected_options.letters, sizeof options.letters) == 0,
           "option group applied");
 
@@ -129,17 +127,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::string_view(field.data(), field.size()) == expected_field, "command line field");
   std::vector<char> second(command_line_width);
   litscan::fetch_command_line(text, second.data(), second.size());
-  require(std::string_view(second.data(), second.size()) == std::string(command_line_width, ' '),
-          "a second fetch delivers only spaces");
+  std::string expected_second =
+      expected_text.size() > command_line_width ? expected_text.substr(command_line_width) : "";
+  expected_second = expected_second.substr(0, command_line_width);
+  expected_second.resize(command_line_width, ' ');
+  require(std::string_view(second.data(), second.size()) == expected_second,
+          "a second fetch delivers what the first left over");
 
-  run.command_line.assign({field.data(), field.size()});
-  litscan::split_off_file_group(run);
+  const litscan::fixed_field<50> file_group(litscan::first_word({field.data(), field.size()}));
   std::string expected_group = expected_field.substr(0, expected_field.find(' ')).substr(0, 50);
   expected_group.resize(50, ' ');
-  require(run.file_group.view() == expected_group, "file group is the first word, cut to 50");
+  require(file_group.view() == expected_group, "file group is the first word, cut to 50");
 
-  litscan::derive_report_name(run, fixed_date);
-  require(run.report_name.view() == reference_report_name(run.file_group.view()),
+  const litscan::fixed_field<litscan::report_name_width> report_name =
+      litscan::derive_report_name(file_group.up_to_space(), fixed_date);
+  require(report_name.view() == reference_report_name(file_group.view()),
           "report name derived as the naming rules say");
   return 0;
 }

@@ -25,6 +25,7 @@ inline std::vector<record> read_records(std::string_view data, bool nul_conventi
   std::size_t pos = 0;
   for (;;) {
     record r;
+    r.bytes.reserve(width);
     bool data_ended = false;
     while (r.bytes.size() < width) {
       if (pos >= data.size() || data[pos] == '\x1a') {

@@ -4,6 +4,7 @@
 // and the report's bytes must parse back into whole records ending CR LF.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/run_fields.h"
 #include "reference_reader.h"
+#include "report/report_writer.h"
+#include "runtime/run_options.h"
 #include "scan/literal_finder.h"
 #include "scan/source_line_reader.h"
-#include "textio/run_options.h"
 
 namespace {
 
@@ -32,8 +33,17 @@ struct scratch_files {
   std::string report;
 };
 
+// The source file and the report, as the file loop holds them.
+struct scan_files {
+  litscan::fixed_field<64> source_path;
+  litscan::source_record source_record;
+  litscan::text_file source_file{source_path, source_record};
+  litscan::report_writer report;
+};
+
 scratch_files scratch;
-litscan::run_fields run;
+scan_files run;
+litscan::fixed_field<litscan::report_name_width> report_name;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -92,18 +102,15 @@ void check_records(const std::vector<reference::record>& expected) {
 // read_next_code_line: each code line with the number of its record, none skipped.
 void check_code_lines(const std::vector<reference::record>& expected) {
   open_source();
-  run.line_number.reset();
-  run.end_of_file = false;
+  litscan::source_line_reader reader(run.source_file, run.source_record);
   std::size_t index = 0;
-  for (;;) {
-    litscan::read_next_code_line(run);
-    if (run.end_of_file) break;
+  while (reader.next_code_line()) {
     while (index < expected.size() && reference::is_comment_or_blank(expected[index].bytes))
       ++index;
     require(index < expected.size(), "no code line beyond the last record");
     char number[6];
     std::snprintf(number, sizeof number, "%05zu", (index + 1) % 100000);
-    require(run.line_number.view() == number, "line number counts every record");
+    require(reader.line_number().view() == number, "line number counts every record");
     require(run.source_record.view() == expected[index].bytes, "code line is the record");
     ++index;
   }
@@ -156,33 +163,43 @@ void check_report(std::string_view report, const std::vector<reference::record>&
   }
 }
 
+// Writes each reported line to the report as its literal record.
+class report_sink final : public litscan::literal_sink {
+ public:
+  void literal_line(const litscan::decimal_counter<5>& line_number,
+                    const litscan::source_record& record) override {
+    const auto written = run.report.write_literal(source_name, line_number.view(), record.view());
+    require(written == litscan::report_outcome::done, "literal record written");
+  }
+};
+
 void scan_into_report(const std::vector<reference::record>& expected, bool nul_convention) {
-  run.report_file.open_output();
-  require(run.report_file.status.is("00"), "report opens");
+  require(run.report.open(report_name) == litscan::report_outcome::done, "report opens");
   open_source();
-  litscan::scan_source_file(run);
+  report_sink sink;
+  litscan::scan_source_file(run.source_file, run.source_record, false, sink);
   run.source_file.close_file();
-  run.report_file.close_file();
-  require(run.report_file.status.is("00"), "report closes");
-  check_report(read_report(), expected, nul_convention);
+  require(run.report.close() == litscan::report_outcome::done, "report closes");
+  std::string report = read_report();
+  for (int header = 0; header < 3; ++header) report.erase(0, report.find('\n') + 1);
+  check_report(report, expected, nul_convention);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/lsfz-XXXXXX";
-  if (mkdtemp(folder) == nullptr) fail("scratch folder");
+  // In memory where the machine has it: on a disk's file system, emptying and closing
+  // the report for every input costs more than the scan (the data is written back).
+  struct stat shm {};
+  const bool in_memory = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
+  std::string folder = in_memory ? "/dev/shm/lsfz-XXXXXX" : "/tmp/lsfz-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) fail("scratch folder");
   scratch.folder = folder;
   scratch.source = scratch.folder + "/S.CBL";
   scratch.report = scratch.folder + "/R.QRX";
   std::atexit(remove_scratch);
   run.source_path.assign(scratch.source);
-  run.source_file_name.assign(source_name);
-  run.report_name.assign(scratch.report);
-  // The echo of every literal record is not looked at here.
-  const int null_device = open("/dev/null", O_WRONLY);
-  dup2(null_device, STDOUT_FILENO);
-  close(null_device);
+  report_name.assign(scratch.report);
   return 0;
 }
 

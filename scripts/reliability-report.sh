@@ -33,7 +33,7 @@ litscan="$build/litscan"
 fuzz_rows=""
 if FUZZ_BUILD_DIR="$build/fuzz" bash "$root/fuzz/run.sh" --long "$fuzz_seconds" >/dev/null 2>&1 ||
   [[ -s "$build/fuzz/summary.tsv" ]]; then
-  while IFS=$'\t' read -r target runs seconds result; do
+  while IFS=$'\t' read -r target runs seconds _ result; do
     fuzz_rows+="| fuzz_$target | $runs | $seconds | $result |"$'\n'
   done <"$build/fuzz/summary.tsv"
 else

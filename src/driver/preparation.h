@@ -1,17 +1,22 @@
 #pragma once
-// The run's preparation: banner, command line, then the usage screen or the report
-// file with its three header records.
+// The run's preparation: the command line, the banner, then the usage screen or the
+// file group to scan.
+
+#include <cstdint>
+
+#include "textio/fixed_field.h"
 
 namespace litscan {
 
-struct run_fields;
+// What the command line asks of the run.
+enum class run_request : std::uint8_t {
+  usage,    // no group, "/?" or "--help": the usage screen has been shown
+  version,  // "--version": the banner, which carries the version, was all
+  scan,     // file_group holds the group to scan
+};
 
-// Shows the banner and takes the command line; then either shows the usage screen
-// (or, for --version, nothing more) and sets usage_shown, or names and creates the
-// report and writes its header records.
-void initialise_run(run_fields& run);
-
-// Puts the first word of command_line, cut to 50 characters, into file_group.
-void split_off_file_group(run_fields& run);
+// Takes the command line, puts its first word (cut to 50 characters) into
+// file_group and shows the banner; then the usage screen when it is asked for.
+run_request prepare_run(fixed_field<50>& file_group);
 
 }  // namespace litscan

@@ -1,10 +1,13 @@
 #pragma once
-// The file-name routine: one search at a time over a file group, one name per call.
+// The file-name routine: one search at a time over a file group, one name per call,
+// through four fields that the caller owns: a thin entry over file_name_search.
+
+#include <cstddef>
 
 namespace litscan {
 
 // Width of the pattern and found-name fields.
-inline constexpr int name_field_width = 32;
+inline constexpr std::size_t name_field_width = 32;
 
 // search_pattern: 32 bytes, the group ended by a NUL. search_mode: "0" starts a new
 // search, anything else continues it. found_name: 32 bytes, receives the bare name

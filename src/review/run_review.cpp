@@ -4,7 +4,6 @@
 #include <string>
 
 #include "review/baseline/baseline_file.h"
-#include "review/break_signals.h"
 #include "review/help_text.h"
 #include "review/output/csv_format.h"
 #include "review/output/json_format.h"
@@ -17,6 +16,7 @@
 #include "review/scan_pool.h"
 #include "review/walk/file_access.h"
 #include "review/walk/tree_walk.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 
@@ -151,7 +151,8 @@ bool is_review_run(int argc, char** argv) {
 }
 
 int run_review(int argc, char** argv) {
-  take_over_break_signals();
+  // A closed output pipe ends the run at once and quietly, as for any filter.
+  take_over_break_signals(closed_pipe::ends_the_process);
   review_options options;
   std::string message;
   switch (parse_review_command_line(argc, argv, options, message)) {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "review/break_signals.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 

@@ -3,12 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/run_fields.h"
 #include "scan/line_splitter.h"
-#include "scan/numeric_test.h"
-#include "scan/report_layout.h"
-#include "scan/source_line_reader.h"
-#include "textio/run_options.h"
+#include "scan/numeric_literal.h"
 
 namespace litscan {
 
@@ -46,29 +42,23 @@ line_kind classify_code_line(const char* text, bool in_procedure_part, bool apos
   return line_kind::plain;
 }
 
-void examine_code_line(run_fields& run) {
-  const char* text = run.source_record.bytes + text_first_column - 1;
-  switch (classify_code_line(text, run.in_procedure_part, active_options().apostrophe_quotes(),
-                             run.tokens)) {
-    case line_kind::header:
-      run.in_procedure_part = true;
-      break;
-    case line_kind::literal:
-      write_literal_record(run);
-      break;
-    case line_kind::plain:
-      break;
-  }
-}
-
-void scan_source_file(run_fields& run) {
-  run.end_of_file = false;
-  run.in_procedure_part = false;
-  run.line_number.reset();
-  for (;;) {
-    read_next_code_line(run);
-    if (run.end_of_file) return;
-    examine_code_line(run);
+void scan_source_file(text_file& file, const source_record& record, bool apostrophes_count,
+                      literal_sink& sink) {
+  source_line_reader reader(file, record);
+  token_table tokens;
+  bool in_procedure_part = false;
+  const char* text = record.bytes + text_first_column - 1;
+  while (reader.next_code_line()) {
+    switch (classify_code_line(text, in_procedure_part, apostrophes_count, tokens)) {
+      case line_kind::header:
+        in_procedure_part = true;
+        break;
+      case line_kind::literal:
+        sink.literal_line(reader.line_number(), record);
+        break;
+      case line_kind::plain:
+        break;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #include "scan/source_line_reader.h"
 
-#include "driver/run_fields.h"
+#include "scan/token_table.h"
 #include "textio/byte_runs.h"
 
 namespace litscan {
@@ -10,18 +10,17 @@ bool is_comment_or_blank(const char* record) {
   return text[0] == '*' || all_spaces(text, text_length);
 }
 
-void read_next_code_line(run_fields& run) {
-  while (!run.end_of_file) {
-    run.source_file.read_next();
-    run.source_status = run.source_file.status;
-    // A read that fails ends the file as its end does, so it cannot repeat.
-    if (run.source_status.first() != '0') {
-      run.end_of_file = true;
-      return;
+bool source_line_reader::next_code_line() {
+  while (!ended_) {
+    file_.read_next();
+    if (file_.status.kind() != status_kind::success) {
+      ended_ = true;
+      return false;
     }
-    run.line_number.advance();
-    if (!is_comment_or_blank(run.source_record.bytes)) return;
+    line_number_.advance();
+    if (!is_comment_or_blank(record_.bytes)) return true;
   }
+  return false;
 }
 
 }  // namespace litscan

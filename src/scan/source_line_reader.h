@@ -1,14 +1,37 @@
 #pragma once
-// The source line reader: the next code line of the open source file, with every
-// line read counted and comment and blank lines passed over.
+// The source line reader: the next code line of an open source file, with every line
+// read counted and comment and blank lines passed over.
+
+#include <cstddef>
+
+#include "textio/fixed_field.h"
+#include "textio/text_file.h"
 
 namespace litscan {
 
-struct run_fields;
+// One line of a source file as it is read: the 80 columns of the reference format.
+inline constexpr std::size_t source_record_width = 80;
+using source_record = fixed_field<source_record_width>;
 
-// Reads until source_record holds a code line (line_number its number) or the file
-// has ended (end_of_file set). Returns at once when end_of_file is already set.
-void read_next_code_line(run_fields& run);
+// Reads the code lines of a source file open for input, whose lines arrive in record.
+class source_line_reader {
+ public:
+  source_line_reader(text_file& file, const source_record& record) : file_(file), record_(record) {}
+
+  // Reads until the record holds a code line; false once the file has ended. A read
+  // that fails ends the file as its end does, so that it cannot repeat.
+  bool next_code_line();
+
+  // The number of the line read last: every record counts, the first is 00001, and
+  // 99999 is followed by 00000.
+  const decimal_counter<5>& line_number() const { return line_number_; }
+
+ private:
+  text_file& file_;
+  const source_record& record_;
+  decimal_counter<5> line_number_;
+  bool ended_ = false;
+};
 
 // True for a line with "*" in column 7 or spaces only in columns 7 to 72.
 bool is_comment_or_blank(const char* record);

@@ -1,20 +1,15 @@
 #include "textio/console.h"
 
+#include "runtime/output_streams.h"
+#include "runtime/process.h"
+#include "runtime/run_options.h"
 #include "textio/byte_runs.h"
-#include "textio/platform_output.h"
-#include "textio/process.h"
-#include "textio/run_options.h"
 
 namespace litscan {
 
 namespace {
 
 bool output_is_terminal = false;
-
-// One write of an item (and the line end), not retried.
-void write_item(const char* bytes, std::size_t length, bool end_line) {
-  write_once(output_stream::standard_output, bytes, length, end_line);
-}
 
 // A terminal is shown control bytes as pictures, so a source line cannot drive it.
 void write_pictured(const char* bytes, std::size_t length, bool end_line) {
@@ -23,24 +18,42 @@ void write_pictured(const char* bytes, std::size_t length, bool end_line) {
   do {
     const std::size_t used =
         picture_control_bytes(bytes + consumed, length - consumed, consumed, out, sizeof out);
-    write_item(out, used, end_line && consumed == length);
+    write_once(output_stream::standard_output, out, used, end_line && consumed == length);
   } while (consumed < length);
+}
+
+// True for the second byte of the UTF-8 form of a C1 control (C2 80 to C2 9F).
+bool is_c1_trail(unsigned char b) {
+  return (b & 0xE0u) == 0x80u;
+}
+
+// True when the two bytes at i are the UTF-8 form of a C1 control.
+bool is_c1_control(const char* bytes, std::size_t length, std::size_t i) {
+  return static_cast<unsigned char>(bytes[i]) == 0xC2u && i + 1 < length &&
+         is_c1_trail(static_cast<unsigned char>(bytes[i + 1]));
 }
 
 bool needs_pictures(const char* bytes, std::size_t length) {
   bool found = false;
   for (std::size_t i = 0; i < length; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    found |= b < 0x20 || b == 0x7F;
+    found |= b < 0x20 || b == 0x7F || is_c1_control(bytes, length, i);
   }
   return found;
+}
+
+// Puts a character of three UTF-8 bytes.
+void put_three(unsigned code_point, char* out) {
+  out[0] = static_cast<char>(0xE0u | (code_point >> 12));
+  out[1] = static_cast<char>(0x80u | ((code_point >> 6) & 0x3Fu));
+  out[2] = static_cast<char>(0x80u | (code_point & 0x3Fu));
 }
 
 void show(const char* bytes, std::size_t length, bool end_line) {
   if (output_is_terminal && !active_options().raw_console() && needs_pictures(bytes, length))
     write_pictured(bytes, length, end_line);
   else
-    write_item(bytes, length, end_line);
+    write_once(output_stream::standard_output, bytes, length, end_line);
   check_break();
 }
 
@@ -54,18 +67,23 @@ std::size_t picture_control_bytes(const char* bytes, std::size_t length, std::si
                                   char* out, std::size_t room) {
   std::size_t used = 0;
   std::size_t i = 0;
-  for (; i < length; ++i) {
+  while (i < length) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x20 && b != 0x7F) {
+    if (is_c1_control(bytes, length, i)) {
+      // Some terminals act on C1 controls (U+009B is CSI): shown as U+FFFD instead.
+      if (used + 3 > room) break;
+      put_three(0xFFFDu, out + used);
+      used += 3;
+      i += 2;
+    } else if (b < 0x20 || b == 0x7F) {
+      if (used + 3 > room) break;
+      put_three(b == 0x7F ? 0x2421u : 0x2400u + b, out + used);
+      used += 3;
+      ++i;
+    } else {
       if (used + 1 > room) break;
-      out[used++] = bytes[i];
-      continue;
+      out[used++] = bytes[i++];
     }
-    if (used + 3 > room) break;
-    const unsigned picture = b == 0x7F ? 0x2421u : 0x2400u + b;
-    out[used++] = static_cast<char>(0xE0u | (picture >> 12));
-    out[used++] = static_cast<char>(0x80u | ((picture >> 6) & 0x3Fu));
-    out[used++] = static_cast<char>(0x80u | (picture & 0x3Fu));
   }
   consumed += i;
   return used;

@@ -51,11 +51,6 @@ struct fixed_field {
       if (bytes[i] != ' ') return false;
     return true;
   }
-
-  char* data() { return bytes; }
-  const char* data() const { return bytes; }
-  char& operator[](std::size_t i) { return bytes[i]; }
-  char operator[](std::size_t i) const { return bytes[i]; }
 };
 
 // Writes pieces into a field from the left, each only as far as the field has room;

@@ -83,7 +83,9 @@ open_outcome failed(int error, const char* path, int descriptor) {
 }  // namespace
 
 open_outcome platform_open_input(const char* path) {
-  const int descriptor = open_with_retry(path, O_RDONLY);
+  // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever; it is refused
+  // below with every other file that is not a regular one.
+  const int descriptor = open_with_retry(path, O_RDONLY | O_NONBLOCK);
   if (descriptor < 0) {
     if (errno == ENOENT && directory_part_exists(path)) {
       open_outcome outcome;
@@ -94,8 +96,9 @@ open_outcome platform_open_input(const char* path) {
   }
   struct stat info {};
   if (fstat(descriptor, &info) != 0) return failed(errno, path, descriptor);
-  // Linux lets open(2) succeed on a directory; reading it as text is refused.
-  if (S_ISDIR(info.st_mode)) return failed(EISDIR, path, descriptor);
+  // Linux lets open(2) succeed on a directory, a FIFO or a device; only a regular
+  // file is read as text, the others are refused as a directory is.
+  if (!S_ISREG(info.st_mode)) return failed(EISDIR, path, descriptor);
   if (flock(descriptor, LOCK_SH | LOCK_NB) != 0) return failed(errno, path, descriptor);
   open_outcome outcome;
   outcome.descriptor = descriptor;
@@ -148,6 +151,11 @@ bool platform_cut(int descriptor, std::uint64_t length) {
 
 bool platform_release(int descriptor) {
   return close(descriptor) == 0;
+}
+
+bool platform_is_directory(const char* path) {
+  struct stat info {};
+  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace litscan

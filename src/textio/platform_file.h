@@ -21,7 +21,9 @@ struct block_outcome {
   std::uint8_t error = 0;
 };
 
-// Opens an existing regular file for reading, with a shared lock, and takes its length.
+// Opens an existing regular file for reading, with a shared lock, and takes its length;
+// anything else (a directory, a FIFO, a device) is refused with access denied, and
+// the open never waits.
 open_outcome platform_open_input(const char* path);
 
 // Creates or empties a file for writing, holding an exclusive lock.
@@ -40,5 +42,8 @@ bool platform_cut(int descriptor, std::uint64_t length);
 
 // Releases the descriptor; false on failure.
 bool platform_release(int descriptor);
+
+// True when path names an existing directory (links followed).
+bool platform_is_directory(const char* path);
 
 }  // namespace litscan

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "runtime/process.h"
+#include "runtime/run_options.h"
 #include "textio/platform_file.h"
-#include "textio/process.h"
-#include "textio/run_options.h"
 
 // Opening and closing text files, and the same-name rule between them.
 namespace litscan {
@@ -122,16 +122,6 @@ void text_file::release() {
   unregister_open(this);
   descriptor_ = -1;
   mode_ = mode::closed;
-}
-
-int fatal_error_number(const file_status& status) {
-  if (status.first() == '9') return static_cast<unsigned char>(status.bytes[1]);
-  if (status.is("35")) return 13;
-  return 100 + 10 * (status.bytes[0] - '0') + (status.bytes[1] - '0');
-}
-
-void text_file::fatal_file_error() const {
-  fatal_error_report(fatal_error_number(status));
 }
 
 }  // namespace litscan

@@ -37,8 +37,6 @@ class text_file {
   void close_file();
   // True while the file is open for input or output.
   bool is_open() const { return mode_ != mode::closed; }
-  // Ends the run with the fatal error report for the failed operation's status.
-  [[noreturn]] void fatal_file_error() const;
 
   // The result of the last operation.
   file_status status;
@@ -85,9 +83,5 @@ class text_file {
 
   char buffer_[block_size];
 };
-
-// The error number that the fatal error report shows for a status: the byte behind
-// a "9", else 100 + the two digits, "35" giving 13.
-int fatal_error_number(const file_status& status);
 
 }  // namespace litscan

@@ -1,8 +1,8 @@
 #include <cstring>
 
+#include "runtime/process.h"
 #include "textio/byte_runs.h"
 #include "textio/platform_file.h"
-#include "textio/process.h"
 #include "textio/text_file.h"
 
 // Reading: a line of the file becomes one fixed-width record.

@@ -1,9 +1,9 @@
 #include <cstring>
 
+#include "runtime/process.h"
 #include "textio/byte_runs.h"
 #include "textio/file_status.h"
 #include "textio/platform_file.h"
-#include "textio/process.h"
 #include "textio/text_file.h"
 
 // Writing: a record becomes one line of the file, block by block.

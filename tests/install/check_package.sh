@@ -112,8 +112,11 @@ for status in 0 1 32 64; do
 done
 
 echo "check_package: running the installed binary on the examples"
-"$litscan" --version >"$work/version.out" || fail "litscan --version exits $?"
-grep -q 'LITSCAN(ver1.00)' "$work/version.out" || fail "--version shows no version banner"
+expect_same "--version" "litscan $version" "$("$litscan" --version)"
+"$litscan" >"$work/usage.out" || fail "litscan without arguments exits $?"
+IFS=. read -r major minor _ <<<"$version"
+banner_version="$(printf 'LITSCAN(ver%d.%02d)' "$major" "$minor")"
+grep -qF "$banner_version" "$work/usage.out" || fail "the banner does not show $banner_version"
 
 mkdir -p "$work/run/examples"
 cp "$source_root"/examples/*.CBL "$work/run/examples/"
@@ -139,12 +142,20 @@ expect_same "last console line" "OUTPUT FILE : examples/EX.QRX" \
 # The banner, each file's records and its empty separator, the closing rule.
 lines="$(tr -d '\r' <"$report")"
 rule="$(printf '%079d' 0 | tr 0 -)"
-expect_same "report banner" "$(head -n 3 "$work/version.out" | tr -d '\r')" "$(head -n 3 <<<"$lines")"
+expect_same "report banner" "$(head -n 3 "$work/usage.out" | tr -d '\r')" "$(head -n 3 <<<"$lines")"
 expect_same "closing rule" "$rule" "$(tail -n 1 <<<"$lines")"
 expect_same "separators" "$(find "$work/run/examples" -name "*.CBL" | wc -l)" \
   "$(sed '1,3d;$d' <<<"$lines" | grep -c '^$')"
 expect_same "literal records (sorted)" "$(cat "$here/examples.records")" \
   "$(sed '1,3d;$d' <<<"$lines" | grep -v '^$' | LC_ALL=C sort)"
+
+echo "check_package: a review run of the examples with the installed binary"
+status=0
+(cd "$work/run" && "$litscan" -R examples >"$work/review.out" 2>"$work/stderr") || status=$?
+expect_same "review exit status" 1 "$status"
+expect_same "review standard error" "" "$(cat "$work/stderr")"
+grep -qxF "examples/EXPAY01.CBL:13:17: number 40" "$work/review.out" ||
+  fail "the review run does not report examples/EXPAY01.CBL:13:17"
 
 echo "check_package: the whole-tree recipe with the installed binary"
 "$here/check_tree_recipe.sh" "$litscan"

@@ -95,7 +95,7 @@ day_after="$(date +%y%m%d)"
 [[ "$status" == 0 ]] || fail "the recipe ended with status $status"
 
 rule="$(printf '%079d' 0 | tr 0 -)"
-banner="$("$litscan" --version | tr -d '\r')"
+banner="$("$litscan" | head -n 3 | tr -d '\r')"
 checked=0
 while IFS= read -r -d '' dir; do
   relative="${dir#"$tree"}"

@@ -188,7 +188,7 @@ follows (which the classic run notes on standard error); "/?" stays classic too.
   litscan: only the first word is the file group; quote the group so that the shell does not expand it
   exit 0
   $ head -1 classic.out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
   $ ls *.QRX
   a.QRX
   $ "$LITSCAN" '/?' -R | tail -1

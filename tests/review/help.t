@@ -86,7 +86,7 @@ The version comes from the project's one version setting.
   $ cat err
   $ cat version.out
   litscan \d+\.\d+\.\d+ (re)
-  $ [ "$(cat version.out)" = "litscan $(grep -o 'project(litscan VERSION [0-9.]*' "$SOURCE_ROOT/CMakeLists.txt" | cut -d' ' -f3)" ] && echo same
+  $ [ "$(cat version.out)" = "litscan $LITSCAN_PROJECT_VERSION" ] && echo same
   same
   $ for arguments in -V --vers '-V --bogus' '-R -V -h'; do
   >   "$LITSCAN" $arguments 2>&1 | cmp - version.out && echo "$arguments: same"

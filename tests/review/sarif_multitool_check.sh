@@ -7,14 +7,14 @@
 #
 #   sarif_multitool_check.sh LITSCAN SOURCE_ROOT MULTITOOL
 #
-# Exits 77 (skipped) when the tool is not installed: .ci/run installs it into a
+# Exits 80 (skipped) when the tool is not installed: .ci/run installs it into a
 # cache folder when the npm registry can be reached.
 set -uo pipefail
 litscan=$1 source_root=$2 multitool=$3
 
 if [ ! -x "$multitool" ]; then
   echo "skipped: the SARIF Multitool is not installed at $multitool"
-  exit 77
+  exit 80
 fi
 
 work=$(mktemp -d)

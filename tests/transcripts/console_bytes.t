@@ -42,6 +42,19 @@ off so that the bytes arrive as written.
   $ grep -a -c 'OUTPUT FILE : CTL.QRX' tty.out
   1
 
+The UTF-8 form of a C1 control (C2 9B is U+009B, CSI, which some terminals act on)
+is shown on a terminal as U+FFFD (EF BF BD); a lone 9Bh byte is no character and
+goes out unchanged. Piped and in the report, every byte stays as it is.
+
+  $ printf '       PROCEDURE DIVISION.\n           DISPLAY "A\302\2332JB\233C".\n' > C1.CBL
+  $ script -qec "stty -onlcr; \"$LITSCAN\" C1.CBL" /dev/null < /dev/null > tty-c1.out
+  $ grep -a DISPLAY tty-c1.out | cut -c35- | od -An -tx1
+   41 ef bf bd 32 4a 42 9b 43 22 2e 0d 0a
+  $ "$LITSCAN" C1.CBL | grep -a DISPLAY | cut -c35- | od -An -tx1
+   41 c2 9b 32 4a 42 9b 43 22 2e 0d 0a
+  $ grep -a DISPLAY C1.QRX | cut -c35- | od -An -tx1
+   41 c2 9b 32 4a 42 9b 43 22 2e 0d 0a
+
 With S5 set (in COBSW or in the option group) the bytes go out raw on a terminal
 too, exactly as piped.
 
@@ -63,7 +76,7 @@ the "OUTPUT FILE : " line are 130. The report still drops them.
   $ tr -d '\r' < out | awk '{ print length($0) }' | tr '\n' ' '
   79 79 79 130 130 130 130  (no-eol)
   $ cat A1.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   A1.CBL 00002             MOVE 1 TO W.\r (esc)

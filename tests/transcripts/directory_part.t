@@ -9,7 +9,7 @@ with its own literal) is never read.
   $ printf '       PROCEDURE DIVISION.\n           MOVE 9 TO DECOY.\n' > AA1.CBL
   $ "$LITSCAN" 'SRC/AA*.CBL' > out
   $ cat out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   AA1.CBL 00002             MOVE 1 TO W.\r (esc)
@@ -17,7 +17,7 @@ with its own literal) is never read.
   -------------------------------------------------------------------------------\r (esc)
   OUTPUT FILE : SRC/AA.QRX\r (esc)
   $ cat SRC/AA.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   AA1.CBL 00002             MOVE 1 TO W.\r (esc)

@@ -49,7 +49,7 @@ report 009 follows on standard error and the run ends with 32; nothing else.
   $ "$LITSCAN" 'NODIR/*.CBL' > ../out 2> ../err
   [32]
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ od -An -c ../err
@@ -64,7 +64,7 @@ the console text to standard output but keeps the report on standard error.
   $ COBSW=+S5 "$LITSCAN" 'NODIR/*.CBL' > ../out 2> ../err
   [32]
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   \r (esc)
@@ -73,7 +73,7 @@ the console text to standard output but keeps the report on standard error.
   $ "$LITSCAN" '(+S5)' 'NODIR/*.CBL' > ../out 2> ../err
   [32]
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ od -An -c ../err

@@ -79,6 +79,6 @@ file would match.
   $ sed -n '4,$p' out
   >>>>> Tirget File not Found\r (esc)
   $ cat $d/B.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)

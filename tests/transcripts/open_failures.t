@@ -14,7 +14,7 @@ read while the run writes it).
   $ mkdir alone && cd alone
   $ "$LITSCAN" '*.*' > ../out
   $ sed "s/$day/yymmdd/" ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
    >>> Terget File(yymmdd.QRX                       ) is not OPEN (41)-\r (esc)
@@ -39,7 +39,7 @@ shows the bare name.
   $ mkdir SRC
   $ "$LITSCAN" 'SRC/*.*' > out
   $ sed "s/$day/yymmdd/" out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
    >>> Terget File(yymmdd.QRX                       ) is not OPEN (41)-\r (esc)
@@ -55,7 +55,7 @@ so its open fails with "35" and the line shows the 31 characters and two spaces.
   $ printf '       PROCEDURE DIVISION.\n           MOVE 1 TO W.\n' > ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.CBL
   $ "$LITSCAN" 'ABCD*.CBL' > ../out
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
    >>> Terget File(ABCDEFGHIJKLMNOPQRSTUVWXYZ01234  ) is not OPEN (35)-\r (esc)

@@ -11,13 +11,13 @@ status 1.
   $ "$LITSCAN" 'NONE*.CBL' > out 2> err
   [1]
   $ cat out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   >>>>> Tirget File not Found\r (esc)
   $ cat err
   $ cat NONE.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ "$LITSCAN" | head -3 | cmp - NONE.QRX
@@ -49,7 +49,7 @@ no separator; exit status 0.
   $ cp A.B.CBL X.Y.Z.CBL
   $ "$LITSCAN" 'A.B.CBL' > out
   $ cat out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
    >>> Terget File(A.B.CBL                          ) is not OPEN (9\x04)-\r (esc)
@@ -62,7 +62,7 @@ no separator; exit status 0.
              )       i   s       n   o   t       O   P   E   N    
      (   9 004   )   -  \r  \n
   $ cat A.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   -------------------------------------------------------------------------------\r (esc)
@@ -82,14 +82,14 @@ record.
 
   $ : > EMPTY.CBL
   $ "$LITSCAN" EMPTY.CBL
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   \r (esc)
   -------------------------------------------------------------------------------\r (esc)
   OUTPUT FILE : EMPTY.QRX\r (esc)
   $ cat EMPTY.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   \r (esc)

@@ -9,7 +9,7 @@ With no word at all: the banner, then the six usage lines.
 
   $ "$LITSCAN" > ../out 2> ../err
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   Command format : LITSCAN Target-file-name-group\r (esc)
@@ -23,9 +23,15 @@ With no word at all: the banner, then the six usage lines.
 
 The banner's columns: the title at 2-11, the version at 13-28, spaces up to 45,
 the notice from column 46 on; the contact text from column 41 of the second line.
+The version is the build's own (the project's VERSION): its major number, a dot and
+its minor number in two digits, so 1.0.0 shows as ver1.00 and 1.7.0 as ver1.07.
 
-  $ sed -n 1p ../out | cut -c2-11,13-28
-  QUORVANTEXLITSCAN(ver1.00)
+  $ sed -n 1p ../out | cut -c2-11
+  QUORVANTEX
+  $ IFS=. read -r major minor patch <<<"$LITSCAN_PROJECT_VERSION"
+  $ banner_version="$(printf 'LITSCAN(ver%d.%02d)' "$major" "$minor")"
+  $ [ "$(sed -n 1p ../out | cut -c13-28)" = "$banner_version" ] && echo "the build's version"
+  the build's version
   $ sed -n 1p ../out | cut -c29-45 | tr ' ' _
   _________________
   $ sed -n 2p ../out | cut -c1-40 | tr ' ' _
@@ -90,9 +96,9 @@ banner. The run itself is unchanged: only A.CBL is scanned, into A.QRX.
      i   t  \n
   $ "$LITSCAN" *.CBL 2>&1 | head -2
   litscan: only the first word is the file group; quote the group so that the shell does not expand it
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
   $ cat ../out
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   A.CBL 00002             MOVE 1 TO W.\r (esc)

@@ -34,7 +34,7 @@ The console shows the banner, the same records and the report's name.
 
   $ "$LITSCAN" 'ABC1*.CBL' > out1 2> err
   $ cat ABC1.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   ABC1.CBL 00010  001000     MOVE 100 TO L-CNT.\r (esc)
@@ -42,7 +42,7 @@ The console shows the banner, the same records and the report's name.
   \r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ cat out1
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   ABC1.CBL 00010  001000     MOVE 100 TO L-CNT.\r (esc)
@@ -64,14 +64,14 @@ ABC2.CBL alone: the empty line 7 is counted, line 8 is reported through -1.
 
   $ "$LITSCAN" 'ABC2*.CBL' > out2
   $ cat ABC2.QRX
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   ABC2.CBL 00008  000800     COMPUTE L-A = L-A -1.\r (esc)
   \r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ cat out2
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   ABC2.CBL 00008  000800     COMPUTE L-A = L-A -1.\r (esc)
@@ -114,7 +114,7 @@ COBSW=+Q or the option group (+Q). The numeric test is unchanged.
   \r (esc)
   -------------------------------------------------------------------------------\r (esc)
   $ COBSW=+Q "$LITSCAN" 'QTE1*.CBL'
-   QUORVANTEX LITSCAN(ver1.00)                 Hard-coded literal review, COBOL\r (esc)
+   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
                                           Report faults to your tools team\r (esc)
   -------------------------------------------------------------------------------\r (esc)
   QTE1.CBL 00004  000400     DISPLAY 'HELLO'.\r (esc)

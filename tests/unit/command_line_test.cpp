@@ -1,14 +1,14 @@
 // The command-line text formed from the command tail (leading spaces, the option
 // group, the appended space), the 128-byte field it fills, and the syntax of option
 // items read from COBSW and the option group.
-#include "textio/command_line.h"
+#include "runtime/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "textio/run_options.h"
+#include "runtime/run_options.h"
 
 namespace litscan::testing {
 namespace {
@@ -21,6 +21,13 @@ std::string command_line_of(const std::string& tail, run_options& options) {
   char field[128];
   fetch_command_line(text, field, sizeof field);
   return {field, sizeof field};
+}
+
+// text, count times over.
+std::string repeated(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
 }
 
 std::string padded(const std::string& text) {
@@ -49,7 +56,11 @@ TEST(CommandLine, TailBecomesTheFetchedField) {
       {"tabs are not skipped", "\tX", padded("\tX")},
       {"127 bytes and the appended space fill the field", std::string(127, 'Z'),
        std::string(127, 'Z') + " "},
-      {"a longer tail is cut to 127 bytes", std::string(200, 'Y'), std::string(127, 'Y') + " "},
+      {"a longer tail fills the field, cut there", std::string(200, 'Y'), std::string(128, 'Y')},
+      {"a long option group is applied whole, however long", "(" + repeated("+S5 ", 60) + ") X",
+       padded("X")},
+      {"the group's \")\" may stand past byte 127", "(" + std::string(200, ' ') + "+Q) G.CBL",
+       padded("G.CBL")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -92,12 +103,19 @@ TEST(CommandLine, FetchHandsOutWhatIsLeft) {
 TEST(CommandLine, ArgumentsJoinWithOneSpace) {
   char a0[] = "litscan", a1[] = "(+S5)", a2[] = "SRC/*.CBL", a3[] = "more";
   char* argv[] = {a0, a1, a2, a3};
-  char buffer[127];
-  const std::size_t used = join_arguments(4, argv, buffer, sizeof buffer);
-  EXPECT_EQ(std::string(buffer, used), "(+S5) SRC/*.CBL more");
-  char small[8];
-  const std::size_t cut = join_arguments(4, argv, small, sizeof small);
-  EXPECT_EQ(std::string(small, cut), "(+S5) SR");
+  EXPECT_EQ(join_arguments(4, argv), "(+S5) SRC/*.CBL more");
+  EXPECT_EQ(join_arguments(1, argv), "");
+  std::string long_word(300, 'W');
+  char* with_long[] = {a0, long_word.data(), a3};
+  EXPECT_EQ(join_arguments(3, with_long), long_word + " more") << "nothing is cut";
+}
+
+TEST(CommandLine, ALongOptionGroupSetsItsLastItems) {
+  run_options options;
+  EXPECT_EQ(command_line_of("(" + repeated("+S5 -S5 ", 30) + "+Q) A.CBL", options),
+            padded("A.CBL"));
+  EXPECT_TRUE(options.apostrophe_quotes()) << "an item past byte 127 counts";
+  EXPECT_FALSE(options.raw_console());
 }
 
 TEST(RunOptions, Defaults) {
@@ -108,8 +126,6 @@ TEST(RunOptions, Defaults) {
                             (bit == 0 && std::string("FHNOV").find(letter) != std::string::npos);
       EXPECT_EQ(options.is_set(letter, bit), expected) << letter << bit;
     }
-  for (bool on : options.program_switch) EXPECT_FALSE(on);
-  EXPECT_FALSE(options.debugging_lines);
   EXPECT_TRUE(options.nul_convention());
   EXPECT_FALSE(options.apostrophe_quotes());
 }
@@ -147,16 +163,14 @@ TEST(RunOptions, ItemsSetAndClearBits) {
   }
 }
 
-TEST(RunOptions, SwitchesAndDebuggingFlag) {
+TEST(RunOptions, SwitchesAndDebuggingFlagAreAcceptedAndChangeNoOption) {
+  const run_options defaults;
   run_options options;
-  ASSERT_TRUE(apply_option_items("+3 +D -0", options));
-  EXPECT_TRUE(options.program_switch[3]);
-  EXPECT_FALSE(options.program_switch[0]);
-  EXPECT_TRUE(options.debugging_lines);
-  EXPECT_FALSE(options.is_set('D', 0)) << "D without a digit is the debugging-lines flag";
-  ASSERT_TRUE(apply_option_items("+9 -D", options));
-  EXPECT_TRUE(options.program_switch[9]);
-  EXPECT_FALSE(options.debugging_lines);
+  ASSERT_TRUE(apply_option_items("+3 +D -0 +9 -D", options));
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    EXPECT_EQ(options.letters[letter - 'A'], defaults.letters[letter - 'A']) << letter;
+  ASSERT_TRUE(apply_option_items("+D3", options));
+  EXPECT_TRUE(options.is_set('D', 3)) << "D with a bit is option D";
 }
 
 TEST(RunOptions, MalformedItemsAreRefused) {

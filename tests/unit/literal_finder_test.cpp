@@ -107,10 +107,8 @@ void check(const literal_case& c) {
   SCOPED_TRACE(c.title);
   options_guard options;
   active_options().set('Q', 0, c.apostrophes);
-  const scan_outcome outcome = scan_source("T.CBL", program(c));
   const std::string expected = c.reported ? literal_line("T.CBL", "00006", c.body) : "";
-  EXPECT_EQ(outcome.report, expected);
-  EXPECT_EQ(outcome.console, expected) << "each record is echoed on the console";
+  EXPECT_EQ(scan_source("T.CBL", program(c)), expected);
 }
 
 TEST(LiteralFinder, HeaderLineVariants) {
@@ -123,17 +121,16 @@ TEST(LiteralFinder, LinesInTheProcedurePart) {
 
 TEST(LiteralFinder, OneRecordPerLineHoweverManyLiterals) {
   const std::string line = "000600     MOVE 1 TO A(2) DISPLAY \"X\" 'Y' \"Z\" -3.";
-  const scan_outcome outcome = scan_source("T.CBL", standard_header + "\n" + line + "\n");
-  EXPECT_EQ(outcome.report, literal_line("T.CBL", "00002", line));
+  EXPECT_EQ(scan_source("T.CBL", standard_header + "\n" + line + "\n"),
+            literal_line("T.CBL", "00002", line));
 }
 
 TEST(LiteralFinder, RecordKeepsTheWholeLineUpToColumn80) {
   // A 9-character name: the record's text ends at position 97 with column 80.
   const std::string line = column_line("000600     MOVE 1 TO A.", 72) + "IDENT080";
-  const scan_outcome outcome = scan_source("ABCDE.CBL", standard_header + "\n" + line + "\n");
   const std::string expected = "ABCDE.CBL 00002  " + line + "\r\n";
   EXPECT_EQ(expected.size(), 97u + 2u);
-  EXPECT_EQ(outcome.report, expected);
+  EXPECT_EQ(scan_source("ABCDE.CBL", standard_header + "\n" + line + "\n"), expected);
 }
 
 TEST(LiteralFinder, NothingWithoutAHeaderLine) {
@@ -141,7 +138,7 @@ TEST(LiteralFinder, NothingWithoutAHeaderLine) {
       "000100 DATA DIVISION.\n"
       "000200     MOVE 1 TO A.\n"
       "000300     DISPLAY \"X\".\n";
-  EXPECT_EQ(scan_source("T.CBL", source).report, "");
+  EXPECT_EQ(scan_source("T.CBL", source), "");
 }
 
 }  // namespace

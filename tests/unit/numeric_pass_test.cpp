@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "scan/line_splitter.h"
-#include "scan/numeric_test.h"
+#include "scan/numeric_literal.h"
 
 namespace litscan {
 namespace {

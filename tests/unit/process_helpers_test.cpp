@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "runtime/date.h"
+#include "runtime/process.h"
 #include "textio/console.h"
-#include "textio/date.h"
-#include "textio/process.h"
 
 namespace litscan::testing {
 namespace {
@@ -81,6 +81,37 @@ TEST(ControlPictures, ControlBytesBecomeTheirPictures) {
   EXPECT_EQ(pictured("\x1F"), "\u241F");
   EXPECT_EQ(pictured("\x7F"), "\u2421");
   EXPECT_EQ(pictured("\x80\xFF"), "\x80\xFF") << "high bytes go out unchanged";
+}
+
+TEST(ControlPictures, C1ControlsInUtf8BecomeTheReplacementCharacter) {
+  const struct {
+    std::string input;
+    std::string shown;
+  } cases[] = {
+      {"A\xC2\x9B"
+       "2JB",
+       "A\uFFFD"
+       "2JB"},                                     // CSI
+      {"\xC2\x80\xC2\x9F", "\uFFFD\uFFFD"},        // the first and the last
+      {"\xC2\xA0\xC2\x7F", "\xC2\xA0\xC2\u2421"},  // no C1: NBSP, then C2 and DEL
+      {"\x9B\x85", "\x9B\x85"},                    // lone bytes stay as they are
+      {"\xC3\x9B", "\xC3\x9B"},                    // another lead byte
+      {"AB\xC2", "AB\xC2"},                        // C2 as the last byte
+      {"\xC2\xC2\x9B", "\xC2\uFFFD"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pictured(c.input), c.shown) << c.input;
+}
+
+TEST(ControlPictures, AC1ControlIsNotSplitWhenOutIsFull) {
+  const std::string input = "AB\xC2\x9B";
+  char out[4];
+  std::size_t consumed = 0;
+  std::size_t used = picture_control_bytes(input.data(), input.size(), consumed, out, 4);
+  EXPECT_EQ(std::string(out, used), "AB");
+  EXPECT_EQ(consumed, 2u);
+  used = picture_control_bytes(input.data() + consumed, input.size() - consumed, consumed, out, 4);
+  EXPECT_EQ(std::string(out, used), "\uFFFD");
+  EXPECT_EQ(consumed, input.size());
 }
 
 TEST(ControlPictures, StopsBeforeACharacterThatDoesNotFit) {

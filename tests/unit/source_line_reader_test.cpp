@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_fields.h"
 #include "temp_dir.h"
 
 namespace litscan::testing {
@@ -26,29 +25,32 @@ std::ostream& operator<<(std::ostream& out, const code_line& line) {
   return out << line.number << " [" << line.record << "]";
 }
 
+// The source file under test.
+struct source_probe {
+  fixed_field<200> path;
+  source_record record;
+  text_file file{path, record};
+};
+
 // Every code line of a file, read as the scan reads them; also checks that the
 // reader, once at the end, returns without reading again.
 std::vector<code_line> code_lines_of(const std::string& bytes, std::string* last_number = nullptr) {
   temp_dir dir;
-  auto run = std::make_unique<run_fields>();
-  run->source_path.assign(dir.write("S.CBL", bytes));
-  run->source_file.open_input();
-  EXPECT_EQ(run->source_file.status.view(), "00");
-  run->end_of_file = false;
-  run->line_number.reset();
+  auto source = std::make_unique<source_probe>();
+  source->path.assign(dir.write("S.CBL", bytes));
+  source->file.open_input();
+  EXPECT_EQ(source->file.status.view(), "00");
+  source_line_reader reader(source->file, source->record);
   std::vector<code_line> lines;
-  for (;;) {
-    read_next_code_line(*run);
-    if (run->end_of_file) break;
-    lines.push_back({std::string(run->line_number.view()), std::string(run->source_record.view())});
-  }
-  EXPECT_EQ(run->source_status.view(), "10");
-  const std::string number(run->line_number.view());
-  read_next_code_line(*run);
-  EXPECT_EQ(run->source_status.view(), "10") << "no read after the end (it would give 46)";
-  EXPECT_EQ(run->line_number.view(), number);
+  while (reader.next_code_line())
+    lines.push_back({std::string(reader.line_number().view()), std::string(source->record.view())});
+  EXPECT_EQ(source->file.status.view(), "10");
+  const std::string number(reader.line_number().view());
+  EXPECT_FALSE(reader.next_code_line());
+  EXPECT_EQ(source->file.status.view(), "10") << "no read after the end (it would give 46)";
+  EXPECT_EQ(reader.line_number().view(), number);
   if (last_number != nullptr) *last_number = number;
-  run->source_file.close_file();
+  source->file.close_file();
   return lines;
 }
 

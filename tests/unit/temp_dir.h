@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "textio/run_options.h"
+#include "runtime/run_options.h"
 
 namespace litscan::testing {
 

@@ -59,7 +59,7 @@ std::vector<read_step> read_to_end(file_probe<W>& probe, std::size_t limit = 100
   for (std::size_t i = 0; i < limit; ++i) {
     probe.file.read_next();
     steps.push_back({probe.status(), std::string(probe.record.view())});
-    if (probe.file.status.first() != '0') break;
+    if (probe.file.status.kind() != status_kind::success) break;
   }
   return steps;
 }

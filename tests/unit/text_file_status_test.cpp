@@ -148,6 +148,8 @@ TEST(TextFileStatus, OpenOutcomesAndNameRules) {
       {"a directory opened for input", "@/SUB", true, error_status(21)},
       {"a directory opened for output", "@/SUB", false, error_status(21)},
       {"trailing separator on a directory", "@/SUB/", true, error_status(21)},
+      {"a FIFO opened for input, at once", "@/FIFO", true, error_status(21)},
+      {"a device opened for input", "@/DEVICE", true, error_status(21)},
       {"backslashes separate directories", "@\\SUB\\T.CBL", true, "00"},
       {"the name ends at its first space", "@/S.CBL IGNORED", true, "00"},
       {"the name ends at its first NUL", "@/S.CBL\0IGNORED"s, true, "00"},
@@ -181,6 +183,8 @@ TEST(TextFileStatus, OpenOutcomesAndNameRules) {
   dir.write("S.CBL", "X\n");
   mkdir(dir.file("SUB").c_str(), 0755);
   dir.write("SUB/T.CBL", "X\n");
+  mkfifo(dir.file("FIFO").c_str(), 0644);
+  symlink("/dev/null", dir.file("DEVICE").c_str());
   mkdir(dir.file(long_part).c_str(), 0755);
   dir.write(long_part + "/T.CBL", "X\n");
   for (const open_case& c : cases) {
@@ -208,7 +212,7 @@ TEST(TextFileStatus, FatalErrorNumberOfAStatus) {
       {{{'4', '1'}}, 141}, {{{'4', '8'}}, 148},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(fatal_error_number(c.status), c.expected) << c.status.view();
+    EXPECT_EQ(c.status.fatal_error_number(), c.expected) << c.status.view();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The two programs of the report's worked example, each scanned as its own file:
-// their literal records byte for byte, in the report and echoed on the console.
+// their literal records byte for byte, as the report holds them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,16 +39,12 @@ TEST(WorkedExample, Abc1ReportsLines10And12) {
   const std::string expected =
       "ABC1.CBL 00010  001000     MOVE 100 TO L-CNT.\r\n"
       "ABC1.CBL 00012  001200     DISPLAY \"END\".\r\n";
-  const scan_outcome outcome = scan_source("ABC1.CBL", abc1);
-  EXPECT_EQ(outcome.report, expected);
-  EXPECT_EQ(outcome.console, expected);
+  EXPECT_EQ(scan_source("ABC1.CBL", abc1), expected);
 }
 
 TEST(WorkedExample, Abc2CountsTheEmptyLineAndReportsLine8) {
   const std::string expected = "ABC2.CBL 00008  000800     COMPUTE L-A = L-A -1.\r\n";
-  const scan_outcome outcome = scan_source("ABC2.CBL", abc2);
-  EXPECT_EQ(outcome.report, expected);
-  EXPECT_EQ(outcome.console, expected);
+  EXPECT_EQ(scan_source("ABC2.CBL", abc2), expected);
 }
 
 }  // namespace

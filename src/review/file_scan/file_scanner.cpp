@@ -1,6 +1,6 @@
 #include "review/file_scan/file_scanner.h"
 
-#include "review/break_signals.h"
+#include "runtime/break_signals.h"
 #include "review/walk/file_access.h"
 
 namespace litscan::review {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "review/break_signals.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 

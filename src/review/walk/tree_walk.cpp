@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "review/break_signals.h"
+#include "runtime/break_signals.h"
 #include "review/walk/file_access.h"
 #include "review/walk/path_display.h"
 

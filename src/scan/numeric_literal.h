@@ -1,5 +1,5 @@
 #pragma once
-// The numeric test: does an entry of the line begin like a numeric literal?
+// The numeric literal test: does an entry of the line begin like a numeric literal?
 
 namespace litscan {
 

@@ -1,6 +1,7 @@
 #pragma once
-// Run options of the process: 26 option bytes A to Z, ten program switches and the
-// debugging-lines flag, read from COBSW and from the option group of the command line.
+// Run options of the process: 26 option bytes A to Z, read from COBSW and from the
+// option group of the command line. The program switches and the debugging-lines
+// flag are accepted there too, but change nothing in litscan, so they are not kept.
 
 #include <cstdint>
 #include <string_view>
@@ -9,14 +10,13 @@ namespace litscan {
 
 struct run_options {
   std::uint8_t letters[26];
-  bool program_switch[10];
-  bool debugging_lines;
 
   // The defaults: A0 A1, F0, H0, N0, O0, S1 and V0 set, everything else clear.
   run_options();
 
   // True when bit `bit` of option `letter` (upper case) is set.
   bool is_set(char letter, int bit) const { return (letters[letter - 'A'] >> bit) & 1u; }
+  // Sets or clears bit `bit` of option `letter` (upper case).
   void set(char letter, int bit, bool on);
 
   // A1: console lines drop their last item's trailing spaces.
@@ -34,9 +34,6 @@ struct run_options {
 bool apply_option_items(std::string_view items, run_options& options);
 
 // The options of this process (defaults until the start applies COBSW and the group).
-extern run_options active_run_options;
-inline run_options& active_options() {
-  return active_run_options;
-}
+run_options& active_options();
 
 }  // namespace litscan

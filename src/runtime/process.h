@@ -1,11 +1,12 @@
 #pragma once
 // The process around the run: start-up (run options, break handling, command line),
-// the break check, and the three ways a run ends.
+// the break check, and the three ways a run ends. This is the one place where the
+// process ends.
 
 #include <cstddef>
 #include <cstdint>
 
-#include "textio/command_line.h"
+#include "runtime/command_line.h"
 
 namespace litscan {
 

@@ -1,10 +1,10 @@
-#include "review/break_signals.h"
+#include "runtime/break_signals.h"
 
 #include <pthread.h>
 
 #include <atomic>
 
-namespace litscan::review {
+namespace litscan {
 
 namespace {
 
@@ -21,18 +21,14 @@ void note_break(int) {
 
 }  // namespace
 
-void take_over_break_signals() {
-  // Without SA_RESTART, a write blocked on a full pipe returns early and the writer
-  // sees the break at once.
+void take_over_break_signals(closed_pipe pipe) {
   struct sigaction action {};
   action.sa_handler = note_break;
   sigemptyset(&action.sa_mask);
   for (const int signal_number : break_signals) sigaction(signal_number, &action, nullptr);
-  // A parent may have left SIGPIPE ignored; a closed pipe must end the run quietly.
-  signal(SIGPIPE, SIG_DFL);
-  // A write past the file-size limit must fail with EFBIG, so that the run can
-  // remove its temporary output file and say why, rather than be killed.
   signal(SIGXFSZ, SIG_IGN);
+  // Set either way: a parent may have left SIGPIPE ignored, or not.
+  signal(SIGPIPE, pipe == closed_pipe::fails_the_write ? SIG_IGN : SIG_DFL);
 }
 
 bool break_requested() {
@@ -50,4 +46,4 @@ break_signals_held_off::~break_signals_held_off() {
   pthread_sigmask(SIG_SETMASK, &saved_mask_, nullptr);
 }
 
-}  // namespace litscan::review
+}  // namespace litscan

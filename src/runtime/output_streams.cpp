@@ -1,4 +1,4 @@
-#include "textio/platform_output.h"
+#include "runtime/output_streams.h"
 
 #include <sys/uio.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "textio/command_line.h"
+#include "runtime/command_line.h"
 
 #include <cstring>
 
@@ -14,7 +14,6 @@ std::size_t skip_spaces(std::string_view tail, std::size_t i) {
 }  // namespace
 
 bool form_command_line_text(std::string_view tail, run_options& options, command_line_text& text) {
-  if (tail.size() > command_tail_limit) tail = tail.substr(0, command_tail_limit);
   std::size_t i = skip_spaces(tail, 0);
   // A "(" that is the tail's last character is ordinary text.
   if (i + 1 < tail.size() && tail[i] == '(') {
@@ -23,10 +22,9 @@ bool form_command_line_text(std::string_view tail, run_options& options, command
     if (!apply_option_items(tail.substr(i + 1, close - i - 1), options)) return false;
     i = skip_spaces(tail, close + 1);
   }
-  const std::string_view rest = tail.substr(i);
-  std::memcpy(text.bytes, rest.data(), rest.size());
-  text.remaining = rest.size();
-  if (text.remaining > 0) text.bytes[text.remaining++] = ' ';
+  text.bytes.assign(tail.substr(i));
+  if (!text.bytes.empty()) text.bytes.push_back(' ');
+  text.remaining = text.bytes.size();
   text.read_position = 0;
   return true;
 }
@@ -34,21 +32,28 @@ bool form_command_line_text(std::string_view tail, run_options& options, command
 void fetch_command_line(command_line_text& text, char* field, std::size_t width) {
   std::memset(field, ' ', width);
   const std::size_t k = text.remaining < width ? text.remaining : width;
-  std::memcpy(field, text.bytes + text.read_position, k);
+  std::memcpy(field, text.bytes.data() + text.read_position, k);
   text.read_position += k;
   text.remaining -= k;
 }
 
-std::size_t join_arguments(int argc, char** argv, char* buffer, std::size_t size) {
-  std::size_t used = 0;
+std::string_view first_word(std::string_view command_line) {
+  return command_line.substr(0, command_line.find(' '));
+}
+
+bool more_words_follow(std::string_view command_line) {
+  const std::size_t first_end = command_line.find(' ');
+  return first_end != std::string_view::npos &&
+         command_line.find_first_not_of(' ', first_end) != std::string_view::npos;
+}
+
+std::string join_arguments(int argc, char** argv) {
+  std::string tail;
   for (int a = 1; a < argc; ++a) {
-    if (a > 1 && used < size) buffer[used++] = ' ';
-    const std::size_t length = std::strlen(argv[a]);
-    const std::size_t n = length < size - used ? length : size - used;
-    std::memcpy(buffer + used, argv[a], n);
-    used += n;
+    if (a > 1) tail.push_back(' ');
+    tail.append(argv[a]);
   }
-  return used;
+  return tail;
 }
 
 }  // namespace litscan

@@ -1,4 +1,4 @@
-#include "textio/date.h"
+#include "runtime/date.h"
 
 #include <ctime>
 

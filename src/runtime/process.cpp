@@ -1,14 +1,13 @@
-#include "textio/process.h"
+#include "runtime/process.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "textio/console.h"
-#include "textio/platform_output.h"
-#include "textio/run_options.h"
+#include "runtime/break_signals.h"
+#include "runtime/output_streams.h"
+#include "runtime/run_options.h"
 
 namespace litscan {
 
@@ -21,30 +20,12 @@ constexpr int break_exit_status = 64;
 // The longest COBSW value that is read; a longer one is ignored.
 constexpr std::size_t cobsw_limit = 127;
 
-volatile sig_atomic_t break_request = 0;
 // Set once the run is stopping: the close-down must finish, whatever is pressed.
 bool stopping = false;
 output_stream report_output = output_stream::standard_error;
 close_down_routine close_down = nullptr;
 void* close_down_context = nullptr;
 command_line_text command_line;
-
-extern "C" void note_break(int) {
-  break_request = 1;
-}
-
-// Break keys and termination requests only set the flag; it is acted on at the
-// checks. Without SA_RESTART a console write blocked on a full pipe returns early.
-void take_over_break_signals() {
-  struct sigaction action {};
-  action.sa_handler = note_break;
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
-    sigaction(signal_number, &action, nullptr);
-  // A closed console pipe or a file-size limit must come back as a failed write.
-  signal(SIGPIPE, SIG_IGN);
-  signal(SIGXFSZ, SIG_IGN);
-}
 
 // During start-up nothing is open yet: the process ends at once.
 [[noreturn]] void fail_start(int error_number) {
@@ -62,11 +43,9 @@ void start_process(int argc, char** argv) {
   if (cobsw != nullptr && std::strlen(cobsw) <= cobsw_limit && !apply_option_items(cobsw, options))
     fail_start(155);
   if (options.raw_console()) report_output = output_stream::standard_output;
-  take_over_break_signals();
-  start_console();
-  char tail[command_tail_limit];
-  const std::size_t length = join_arguments(argc, argv, tail, sizeof tail);
-  if (!form_command_line_text({tail, length}, options, command_line)) fail_start(155);
+  // A closed console pipe must come back as a failed write, as on any other output.
+  take_over_break_signals(closed_pipe::fails_the_write);
+  if (!form_command_line_text(join_arguments(argc, argv), options, command_line)) fail_start(155);
 }
 
 void hand_over_close_down(close_down_routine routine, void* context) {
@@ -79,8 +58,7 @@ command_line_text& process_command_line() {
 }
 
 void check_break() {
-  if (break_request == 0 || stopping) return;
-  break_request = 0;
+  if (!break_requested() || stopping) return;
   end_run(break_exit_status);
 }
 

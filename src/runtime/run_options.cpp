@@ -1,10 +1,10 @@
-#include "textio/run_options.h"
+#include "runtime/run_options.h"
 
 #include <cstring>
 
 namespace litscan {
 
-run_options::run_options() : letters{}, program_switch{}, debugging_lines(false) {
+run_options::run_options() : letters{} {
   letters['A' - 'A'] = 0b11;
   for (char letter : {'F', 'H', 'N', 'O', 'V'}) letters[letter - 'A'] = 0b1;
   letters['S' - 'A'] = 0b10;
@@ -48,16 +48,12 @@ bool apply_sign_item(std::string_view text, std::size_t& i, run_options& options
   if (i >= text.size()) return false;
   const char c = text[i++];
   const bool bit_follows = i < text.size() && text[i] >= '0' && text[i] <= '7';
-  if (is_digit(c)) {
-    options.program_switch[c - '0'] = on;
-  } else if (!is_letter(c)) {
-    return false;
-  } else if (upper(c) == 'D' && !bit_follows) {
-    options.debugging_lines = on;
-  } else {
-    const int bit = bit_follows ? text[i++] - '0' : 0;
-    options.set(upper(c), bit, on);
-  }
+  // A digit names a program switch, and "D" without a bit the debugging-lines flag:
+  // both are accepted and have no effect.
+  if (is_digit(c) || (upper(c) == 'D' && !bit_follows)) return true;
+  if (!is_letter(c)) return false;
+  const int bit = bit_follows ? text[i++] - '0' : 0;
+  options.set(upper(c), bit, on);
   return true;
 }
 
@@ -80,6 +76,9 @@ bool apply_option_items(std::string_view text, run_options& options) {
   return true;
 }
 
-run_options active_run_options;
+run_options& active_options() {
+  static run_options options;
+  return options;
+}
 
 }  // namespace litscan

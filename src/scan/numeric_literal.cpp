@@ -1,4 +1,4 @@
-#include "scan/numeric_test.h"
+#include "scan/numeric_literal.h"
 
 #include <cstdint>
 

@@ -1,0 +1,39 @@
+#pragma once
+// The break: SIGINT, SIGQUIT, SIGTERM and SIGHUP only set a flag, which each run acts
+// on at its own checks. A file-size limit comes back as a failed write; a closed
+// output pipe fails the write or ends the process quietly, as the run chooses.
+
+#include <signal.h>
+
+#include <cstdint>
+
+namespace litscan {
+
+// What a write into a pipe that nobody reads any more does.
+enum class closed_pipe : std::uint8_t {
+  fails_the_write,   // the write fails and the run notices it
+  ends_the_process,  // the default action: the process ends at once, quietly
+};
+
+// Installs the break handlers (without SA_RESTART, so that a write blocked on a full
+// pipe returns early), ignores SIGXFSZ and sets the action of SIGPIPE.
+void take_over_break_signals(closed_pipe pipe);
+
+// True once a break signal has come.
+bool break_requested();
+
+// Keeps the break signals away from the calling thread while it lives. Threads
+// started meanwhile inherit that, so the signals reach the thread that writes and
+// interrupt a write blocked on a full pipe.
+class break_signals_held_off {
+ public:
+  break_signals_held_off();
+  ~break_signals_held_off();
+  break_signals_held_off(const break_signals_held_off&) = delete;
+  break_signals_held_off& operator=(const break_signals_held_off&) = delete;
+
+ private:
+  sigset_t saved_mask_;
+};
+
+}  // namespace litscan
