@@ -1,7 +1,7 @@
 #include "review/file_scan/file_scanner.h"
 
-#include "runtime/break_signals.h"
 #include "review/walk/file_access.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 
