@@ -7,7 +7,6 @@
 #include <dirent.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -18,10 +17,14 @@
 #include <string>
 
 #include "cobol_mix.h"
+#include "corpus_files.h"
 
 namespace {
 
+using litscan_bench::count_lines;
+using litscan_bench::enough_free_space;
 using litscan_bench::mix_random;
+using litscan_bench::write_file;
 
 constexpr std::uint64_t seed = 0x4C49545343414E31ull;
 constexpr int generator_version = 3;
@@ -50,21 +53,6 @@ bool corpus_is_complete(const std::string& root) {
   return std::getline(info, heading) && heading + "\n" == summary_heading();
 }
 
-// False (with a message) when the file system of root has less than `needed` free.
-bool enough_free_space(const std::string& root, std::uint64_t needed) {
-  struct statvfs fs {};
-  if (statvfs(root.c_str(), &fs) != 0) {
-    std::perror(root.c_str());
-    return false;
-  }
-  const std::uint64_t free_bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-  if (free_bytes >= needed) return true;
-  std::fprintf(stderr, "corpus: %s has %llu MB free, the corpus needs about %llu MB\n",
-               root.c_str(), static_cast<unsigned long long>(free_bytes / megabyte),
-               static_cast<unsigned long long>(needed / megabyte));
-  return false;
-}
-
 // Removes the programs of an earlier, different corpus from directory.
 void remove_old_programs(const std::string& directory) {
   DIR* stream = opendir(directory.c_str());
@@ -73,22 +61,6 @@ void remove_old_programs(const std::string& directory) {
     if (fnmatch("PGM*.CBL", entry->d_name, 0) == 0)
       std::remove((directory + "/" + entry->d_name).c_str());
   closedir(stream);
-}
-
-bool write_file(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    std::perror(path.c_str());
-    return false;
-  }
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && ok;
-}
-
-std::uint64_t count_lines(const std::string& bytes) {
-  std::uint64_t lines = 0;
-  for (char c : bytes) lines += c == '\n';
-  return lines;
 }
 
 // Generates programs until every group has reached its size.

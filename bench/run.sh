@@ -4,13 +4,16 @@
 #   bench/run.sh [CORPUS_DIRECTORY]      (default: $LITSCAN_BENCH_CORPUS or /tmp/litscan-bench)
 #
 # Builds the release binary with the benchmarks (preset "bench", in build/bench),
-# generates the corpus when it is absent (about 500 MB: c100/ and c400/), makes the
-# floor program's plan from one litscan run per corpus size, takes litscan's peak
-# resident memory for both sizes, then measures in one hyperfine run, side by side on
-# the page-cached corpus: litscan, the floor program, cat, grep and rg; every
-# command's standard output goes into a pipe (`| cat >/dev/null`), because GNU grep
-# stops at its first match when its output is /dev/null. Last come the
-# micro-benchmarks of read_next and of the examination of code lines.
+# generates the corpus when it is absent (about 500 MB: c100/ and c400/) and the review
+# run's trees (about 580 MB: tree/, t100/, t10000/, and long/ and short/ of one line
+# each), makes the floor program's plan from one litscan run per corpus size, takes
+# litscan's peak resident memory for both sizes and the review run's for the trees and
+# the lines, then measures in one hyperfine run, side by side on the page-cached files:
+# litscan, the floor program, cat, grep and rg on the corpus, the review run with one
+# job on c100/, and the review run with every job beside rg on tree/; every command's
+# standard output goes into a pipe (`| cat >/dev/null`), because GNU grep stops at its
+# first match when its output is /dev/null. Last come the micro-benchmarks of
+# read_next and of the examination of code lines.
 set -euo pipefail
 
 source_root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,9 +44,14 @@ cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 litscan=$source_root/build/bench/litscan
 floor=$source_root/build/bench/bench/litscan_floor
 
+# The machine's load average, with what is measured next: other work on it moves the figures.
+note_load() { echo "bench: load average $(cut -d ' ' -f 1-3 /proc/loadavg) before $1"; }
+
 build/bench/bench/litscan_corpus "$corpus"
+build/bench/bench/litscan_trees "$corpus"
 cd "$corpus"
 
+note_load "the peak memory runs"
 for group in c100 c400; do
   # The prepass: one run whose console output and report become the floor's plan.
   "$litscan" "$group/PGM*.CBL" >"$group.out"
@@ -52,8 +60,23 @@ for group in c100 c400; do
     /usr/bin/time -v -o "$group.rss.$run" "$litscan" "$group/PGM*.CBL" | cat >/dev/null
   done
 done
+# The review run's peak memory, the sizes taken in turn so that the machine's other
+# load falls on all alike: a tree of 100 files against one of 10,000, and a line of
+# 100 MB against one of 80 bytes (free format and --whole-file, so that the whole
+# kept part of the line is lexed). --exit-zero: findings are no failure here.
+for run in $(seq 1 11); do
+  for tree in t100 t10000; do
+    /usr/bin/time -v -o "review-$tree.rss.$run" "$litscan" --exit-zero -R "$tree" | cat >/dev/null
+  done
+  for line in short long; do
+    /usr/bin/time -v -o "review-$line.rss.$run" "$litscan" --exit-zero --source-format=free \
+      --whole-file "$line/LINE.cbl" | cat >/dev/null
+  done
+done
 cat c100/PGM*.CBL c400/PGM*.CBL >/dev/null # into the page cache
+find tree -type f -exec cat {} + >/dev/null
 
+note_load "the timed runs"
 pipe='| cat >/dev/null'
 quote="'\"'"
 literal="'\"|(^|[ (,])[+-]?[0-9]'"
@@ -66,8 +89,13 @@ hyperfine --style basic --warmup 2 --min-runs 15 --export-json "$corpus/results.
   -n rg-quote "rg -n $quote c100/PGM*.CBL $pipe" \
   -n rg-literal "rg -n $literal c100/PGM*.CBL $pipe" \
   -n litscan-400 "$litscan 'c400/PGM*.CBL' $pipe" \
-  -n floor-400 "$floor c400.plan c400 'PGM*.CBL' c400/FLOOR.QRX $pipe"
+  -n floor-400 "$floor c400.plan c400 'PGM*.CBL' c400/FLOOR.QRX $pipe" \
+  -n review-j1 "$litscan --exit-zero -j1 -R c100 $pipe" \
+  -n review-tree "$litscan --exit-zero -R tree $pipe" \
+  -n rg-tree "rg -n $literal tree $pipe" \
+  -n rg-quote-tree "rg -n $quote tree $pipe"
 
+note_load "the summary"
 python3 "$source_root/bench/summarise.py" "$corpus" "$corpus/results.json" | tee "$corpus/summary.txt"
 
 echo

@@ -3,27 +3,62 @@
 
 usage: summarise.py CORPUS_DIRECTORY HYPERFINE_JSON
 
-Reads the corpus summary (corpus.info), hyperfine's results and the peak resident
-memory that /usr/bin/time -v wrote into c100.rss.N and c400.rss.N (several runs
-each: the kernel's resident-set counter is kept in per-CPU batches, so single
-readings scatter by up to about 256 KiB whatever the input, in two or three
-clusters; the median reading is taken). Times are hyperfine's medians, which another
-process's burst on the machine moves less than the mean.
+Reads the summaries of the corpus and of the review run's trees (corpus.info,
+trees.info), hyperfine's results and the peak resident memory that /usr/bin/time -v
+wrote into GROUP.rss.N: c100 and c400 for the classic run; review-t100,
+review-t10000, review-short and review-long for the review run (several runs each:
+the kernel's resident-set counter is kept in per-CPU batches, so single readings
+scatter by up to about 256 KiB whatever the input, in two or three clusters; the
+median reading is taken). Times are hyperfine's medians, which another process's
+burst on the machine moves less than the mean.
 """
 import glob
 import json
+import os
 import re
 import sys
 
+# The review run's line-length cap.
+LINE_CAP_KIB = 1024
+# How far above the cap a run on a line over it may go.
+ABOVE_CAP_KIB = 3 * 1024
+# The review run's default include set.
+INCLUDED = (".cbl", ".cob", ".cobol", ".cpy")
+# The review run's path list keeps each shown path's bytes once and, per entry, its
+# offset, two lengths, state and errno in 24 bytes.
+PATH_ENTRY_BYTES = 24
+
 
 def corpus_groups(corpus):
-    """{group: (bytes, lines)} from corpus.info."""
+    """{group: (bytes, lines)} from corpus.info and trees.info."""
     groups = {}
-    with open(corpus + "/corpus.info") as f:
-        for line in f.readlines()[1:]:
-            words = line.split()
-            groups[words[0]] = (int(words[4]), int(words[6]))
+    for summary in ("corpus.info", "trees.info"):
+        with open("%s/%s" % (corpus, summary)) as f:
+            for line in f.readlines()[1:]:
+                words = line.split()
+                groups[words[0]] = (int(words[4]), int(words[6]))
     return groups
+
+
+def group_of(name):
+    """The group of files that the hyperfine command `name` reads."""
+    if name.endswith("-400"):
+        return "c400"
+    return "tree" if name.endswith("-tree") else "c100"
+
+
+def base_of(name):
+    """The litscan command that `name` is compared with in the table."""
+    return {"c100": "litscan", "c400": "litscan-400", "tree": "review-tree"}[group_of(name)]
+
+
+def path_list_bytes(corpus, tree):
+    """An estimate of the review run's path list for `litscan -R tree`, and its length."""
+    paths = []
+    for directory, _, names in os.walk(os.path.join(corpus, tree)):
+        below = os.path.relpath(directory, corpus)
+        paths += [os.path.join(below, n) for n in names if n.lower().endswith(INCLUDED)]
+    return sum(len(p.encode()) for p in paths) + PATH_ENTRY_BYTES * len(paths), len(paths)
 
 
 def peak_kib(path):
@@ -48,19 +83,13 @@ def main():
     with open(results_path) as f:
         results = {r["command"]: r for r in json.load(f)["results"]}
 
-    def group_of(name):
-        return "c400" if name.endswith("-400") else "c100"
-
-    def base(name):
-        return "litscan-400" if group_of(name) == "c400" else "litscan"
-
     print("\nEach command's standard output goes through `| cat >/dev/null`.")
     print("%-14s %6s %9s %14s %8s %9s %13s" %
           ("command", "corpus", "median s", "mean s", "MB/s", "Mlines/s", "litscan / it"))
     for name, r in results.items():
         nbytes, nlines = groups[group_of(name)]
         median = r["median"]
-        ratio = results[base(name)]["median"] / median
+        ratio = results[base_of(name)]["median"] / median
         print("%-14s %6s %9.3f %7.3f±%.3f %8.0f %9.2f %12.2fx" %
               (name, group_of(name), median, r["mean"], r["stddev"], nbytes / median / 1e6,
                nlines / median / 1e6, ratio))
@@ -90,6 +119,47 @@ def main():
           % (len(readings_100), rss_100, rss_400, verdict(max(rss_100, rss_400) < 4096),
              verdict(abs(rss_100 - rss_400) <= 64)))
     print("  peak RSS readings, KiB: 100 MB %s; 400 MB %s" % (readings_100, readings_400))
+    review_targets(corpus, groups, results)
+
+
+def median_peak(corpus, group):
+    """The median peak resident memory reading (KiB) of the runs on group, and all of them."""
+    readings = peak_readings(corpus, group)
+    return readings[len(readings) // 2], readings
+
+
+def review_targets(corpus, groups, results):
+    one_job = groups["c100"][0] / results["review-j1"]["median"] / 1e6
+    tree_ratio = results["review-tree"]["median"] / results["rg-tree"]["median"]
+    print("\nReview run targets")
+    print("  one job, c100 into a pipe: %.0f MB/s [%.0f MB/s] (at least 200 MB/s: %s)" %
+          (one_job, groups["c100"][0] / results["review-j1"]["min"] / 1e6,
+           verdict(one_job >= 200)))
+    print("  all jobs, tree / rg -n on tree: %.2fx [%.2fx] (below 1x: %s)" %
+          (tree_ratio, results["review-tree"]["min"] / results["rg-tree"]["min"],
+           verdict(tree_ratio < 1)))
+
+    small, small_readings = median_peak(corpus, "review-t100")
+    large, large_readings = median_peak(corpus, "review-t10000")
+    small_list, small_paths = path_list_bytes(corpus, "t100")
+    large_list, large_paths = path_list_bytes(corpus, "t10000")
+    list_kib = (large_list - small_list) / 1024
+    print("  path list: %d paths, %.0f KiB; %d paths, %.0f KiB" %
+          (small_paths, small_list / 1024, large_paths, large_list / 1024))
+    print("  peak RSS, %d files: %d KiB; %d files: %d KiB; difference %d KiB "
+          "(below 1024 KiB + %.0f KiB of path list: %s)" %
+          (small_paths, small, large_paths, large, large - small, list_kib,
+           verdict(large - small < 1024 + list_kib)))
+    print("  peak RSS readings, KiB: %d files %s; %d files %s" %
+          (small_paths, small_readings, large_paths, large_readings))
+
+    short, short_readings = median_peak(corpus, "review-short")
+    long_, long_readings = median_peak(corpus, "review-long")
+    print("  peak RSS, one line of %d bytes: %d KiB; of %d bytes: %d KiB; difference %d KiB "
+          "(at most the %d KiB cap + %d KiB: %s)" %
+          (groups["short"][0] - 1, short, groups["long"][0] - 1, long_, long_ - short,
+           LINE_CAP_KIB, ABOVE_CAP_KIB, verdict(long_ - short <= LINE_CAP_KIB + ABOVE_CAP_KIB)))
+    print("  peak RSS readings, KiB: short line %s; long line %s" % (short_readings, long_readings))
 
 
 if __name__ == "__main__":

@@ -16,8 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Entries in flight per thread: enough that no thread waits on a slow file's turn.
-constexpr std::size_t window_per_thread = 4;
+// Entries in flight per thread: enough that a thread rarely waits on a slow file's
+// turn. Each slot keeps the buffers of the largest file it has held, so the window's
+// memory grows with the tree until every slot has held a large file: a smaller window
+// keeps that growth small.
+constexpr std::size_t window_per_thread = 2;
 // How often a waiting writer looks for a break; a signal does not end a wait.
 constexpr auto break_poll = 10ms;
 // How long a break waits for the threads to end before leaving them behind.
