@@ -21,7 +21,9 @@ reports every hard-coded literal of the procedure part with its line and column.
 
 Review options:
   -R, --recursive        review the given paths (a review run always does)
-  -f, --format=FMT       text (the default) or json
+  -f, --format=FMT       text (the default), json, csv or sarif
+  -o, --output=FILE      write the output to FILE, which is replaced only once
+                           the output is complete
       --include=GLOB     take the files whose name matches GLOB; may be
                            repeated, the first replacing the default set
                            *.cbl, *.cob, *.cobol and *.cpy
@@ -32,6 +34,8 @@ Review options:
       --whole-file       read every line as procedure text (procedure copybooks)
       --skip=LIST        leave out literals in these contexts: subscript, exec
       --ignore=LIST      leave out these literal values, comma-separated
+      --baseline=FILE    leave out the findings of FILE, an earlier json or
+                           sarif output of litscan
       --exit-zero        exit with 0 even when literals are reported
   -j, --jobs=N           scan N files at once (by default, one per processor)
       --stats            end with a summary line on standard error
@@ -42,7 +46,8 @@ Review options:
   -V, --version          show the version and exit
 
 Exit status of a review run: 0 when no literal is reported, 1 when one is, 2
-after a usage error or a path that cannot be read, 64 after a break.
+after a usage error, a path that cannot be read or an output that cannot be
+written, 64 after a break.
 )";
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "review/read/line_reader.h"
 #include "review/option_errors.h"
+#include "review/read/line_reader.h"
 
 namespace litscan::review {
 
@@ -26,15 +26,17 @@ enum : int {
   stats_code,
   colour_code,
   encoding_code,
+  baseline_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
 // options and paths mix. ":" next: a missing value comes back as ':'.
-constexpr char short_options[] = "-:Rf:j:hV";
+constexpr char short_options[] = "-:Rf:o:j:hV";
 
 constexpr option long_options[] = {
     {"recursive", no_argument, nullptr, 'R'},
     {"format", required_argument, nullptr, 'f'},
+    {"output", required_argument, nullptr, 'o'},
     {"include", required_argument, nullptr, include_code},
     {"exclude", required_argument, nullptr, exclude_code},
     {"hidden", no_argument, nullptr, hidden_code},
@@ -42,6 +44,7 @@ constexpr option long_options[] = {
     {"whole-file", no_argument, nullptr, whole_file_code},
     {"skip", required_argument, nullptr, skip_code},
     {"ignore", required_argument, nullptr, ignore_code},
+    {"baseline", required_argument, nullptr, baseline_code},
     {"exit-zero", no_argument, nullptr, exit_zero_code},
     {"jobs", required_argument, nullptr, 'j'},
     {"stats", no_argument, nullptr, stats_code},
@@ -56,7 +59,9 @@ template <typename T>
 using choice = std::pair<std::string_view, T>;
 
 constexpr choice<output_format> format_choices[] = {{"text", output_format::text},
-                                                    {"json", output_format::json}};
+                                                    {"json", output_format::json},
+                                                    {"csv", output_format::csv},
+                                                    {"sarif", output_format::sarif}};
 constexpr choice<source_format> source_format_choices[] = {{"fixed", source_format::fixed},
                                                            {"free", source_format::free}};
 constexpr choice<colour_choice> colour_choices[] = {{"auto", colour_choice::automatic},
@@ -101,8 +106,11 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return true;  // a review run walks its paths anyway
     case 'f':
       if (pick(value, format_choices, options.format)) return true;
-      message = bad_value("format", value, "use text or json");
+      message = bad_value("format", value, "use text, json, csv or sarif");
       return false;
+    case 'o':
+      options.output = value;
+      return true;
     case include_code:
       options.patterns.add_include(value);
       return true;
@@ -125,6 +133,9 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return false;
     case ignore_code:
       options.filter.add_ignore(value);
+      return true;
+    case baseline_code:
+      options.baseline = value;
       return true;
     case exit_zero_code:
       options.exit_zero = true;

@@ -3,6 +3,7 @@
 // getopt_long, from left to right.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 
 namespace litscan::review {
 
-enum class output_format : std::uint8_t { text, json };
+enum class output_format : std::uint8_t { text, json, csv, sarif };
 enum class colour_choice : std::uint8_t { automatic, always, never };
 
 struct review_options {
   output_format format = output_format::text;
+  std::optional<std::string> output;    // -o FILE; none: standard output
+  std::optional<std::string> baseline;  // --baseline FILE
   name_patterns patterns;
   bool hidden = false;
   lexer_options lexing;

@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "review/baseline/baseline_file.h"
 #include "review/help_text.h"
+#include "review/output/csv_format.h"
 #include "review/output/json_format.h"
+#include "review/output/output_file.h"
 #include "review/output/output_sink.h"
 #include "review/output/report_writer.h"
+#include "review/output/sarif_format.h"
 #include "review/output/text_format.h"
 #include "review/review_options.h"
 #include "review/scan_pool.h"
@@ -18,17 +22,15 @@ namespace litscan::review {
 
 namespace {
 
-// What the output is called in a message about it.
-constexpr std::string_view output_name = "standard output";
-
 int usage_error(const std::string& message) {
   write_message_line("litscan: " + message);
   write_message_line("Try 'litscan --help'.");
   return status_trouble;
 }
 
-int output_failure(int error) {
-  write_message_line("litscan: " + std::string(output_name) + ": " + error_reason(error));
+// "litscan: NAME: REASON" for an output that cannot be written.
+int output_failure(std::string_view name, std::string_view reason) {
+  write_message_line("litscan: " + std::string(name) + ": " + std::string(reason));
   return status_trouble;
 }
 
@@ -37,12 +39,23 @@ int show(std::string_view text) {
   output_sink out(standard_output);
   out.write(text);
   if (out.flush()) return status_clean;
-  return break_requested() ? status_break : output_failure(out.error());
+  return break_requested() ? status_break
+                           : output_failure("standard output", error_reason(out.error()));
 }
 
 std::shared_ptr<report_format> make_format(const review_options& options) {
-  if (options.format == output_format::json) return std::make_shared<json_format>();
-  const bool terminal = is_terminal(standard_output);
+  switch (options.format) {
+    case output_format::json:
+      return std::make_shared<json_format>();
+    case output_format::csv:
+      return std::make_shared<csv_format>();
+    case output_format::sarif:
+      return std::make_shared<sarif_format>();
+    case output_format::text:
+      break;
+  }
+  // Colour and control pictures are for a terminal, which an -o FILE never is.
+  const bool terminal = !options.output && is_terminal(standard_output);
   text_style style;
   style.colour = options.colour == colour_choice::always ||
                  (options.colour == colour_choice::automatic && terminal);
@@ -51,8 +64,8 @@ std::shared_ptr<report_format> make_format(const review_options& options) {
 }
 
 // Walks the named paths ("." when none is named) into the list; false after a break.
-bool walk_paths(const review_options& options, path_list& paths) {
-  const walk_settings settings{&options.patterns, options.hidden};
+bool walk_paths(const review_options& options, const file_identity* left_out, path_list& paths) {
+  const walk_settings settings{&options.patterns, options.hidden, left_out};
   if (options.paths.empty()) return add_named_path(".", settings, paths);
   for (const std::string& path : options.paths)
     if (!add_named_path(path, settings, paths)) return false;
@@ -60,41 +73,75 @@ bool walk_paths(const review_options& options, path_list& paths) {
 }
 
 // What the scanning threads need: the files, how to read and filter them, the format.
-std::shared_ptr<scan_job> make_job(review_options& options,
+std::shared_ptr<scan_job> make_job(review_options& options, fingerprint_set baseline,
                                    std::shared_ptr<const report_format> format) {
   auto job = std::make_shared<scan_job>();
   if (!options.encoding.empty()) job->settings.decoding = source_decoding(options.encoding);
   job->settings.lexing = options.lexing;
   job->settings.filter = std::move(options.filter);
+  job->settings.baseline = std::move(baseline);
   job->format = std::move(format);
   return job;
 }
 
-int review(review_options& options) {
-  const std::shared_ptr<report_format> format = make_format(options);
-  std::shared_ptr<scan_job> job = make_job(options, format);
-  if (!walk_paths(options, job->paths)) return status_break;
-
-  output_sink out(standard_output);
-  report_writer writer(*format, out);
-  format->write_start(out);
-  const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
+// Scans the job's files and writes their report to out, the format's start and end
+// around it, keeping the counts in summary. Returns status_clean when all is
+// written, else the exit status, a failure having been told.
+int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& format,
+                   std::string_view output_name, output_sink& out, run_summary& summary) {
+  report_writer writer(format, out);
+  format.write_start(out);
   const pool_outcome outcome = scan_in_order(
       std::move(job), jobs, [&writer](const file_report& file, std::string_view bytes) {
         return writer.write(file, bytes);
       });
+  summary = writer.summary();
   if (outcome == pool_outcome::no_threads) {
     write_message_line("litscan: cannot start a thread to scan with");
     return status_trouble;
   }
   if (outcome == pool_outcome::finished) {
-    format->write_end(writer.summary(), out);
+    format.write_end(summary, out);
     out.flush();
   }
   if (break_requested()) return status_break;
-  if (out.error() != 0) return output_failure(out.error());
-  if (options.stats) write_message_line(stats_line(writer.summary()));
-  return exit_status(writer.summary(), options.exit_zero);
+  return out.error() != 0 ? output_failure(output_name, error_reason(out.error())) : status_clean;
+}
+
+// Puts the output file in FILE's place once it is on disk; a break that comes
+// while it is flushed still leaves FILE as it was.
+int replace_output(output_file& file, std::string_view output_name) {
+  std::string reason;
+  if (!file.sync(reason)) return output_failure(output_name, reason);
+  if (break_requested()) return status_break;
+  if (!file.replace(reason)) return output_failure(output_name, reason);
+  return status_clean;
+}
+
+int review(review_options& options) {
+  // The baseline first, then the output file: a usage error leaves FILE untouched.
+  fingerprint_set baseline;
+  std::string reason;
+  if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason))
+    return usage_error(*options.baseline + ": " + reason);
+  const std::string output_name = options.output.value_or("standard output");
+  output_file file;
+  if (options.output && !file.create(*options.output, reason))
+    return output_failure(output_name, reason);
+  if (break_requested()) return status_break;
+
+  const std::shared_ptr<report_format> format = make_format(options);
+  std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
+  if (!walk_paths(options, options.output ? &file.identity() : nullptr, job->paths))
+    return status_break;
+  output_sink out(options.output ? file.descriptor() : standard_output);
+  run_summary summary;
+  const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
+  int status = scan_and_write(std::move(job), jobs, *format, output_name, out, summary);
+  if (status == status_clean && options.output) status = replace_output(file, output_name);
+  if (status != status_clean) return status;
+  if (options.stats) write_message_line(stats_line(summary));
+  return exit_status(summary, options.exit_zero);
 }
 
 }  // namespace

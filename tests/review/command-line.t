@@ -44,35 +44,37 @@ Unknown, ambiguous and malformed options:
   litscan: option '--format' requires an argument
   Try 'litscan --help'.
 
-The output file and the baseline are not options yet:
+A baseline that cannot be read is a usage error too, found before anything is
+scanned and before the output file is touched:
 
-  $ bad -o out.txt nothere
+  $ echo kept > out.txt
+  $ bad --baseline=old.json -o out.txt nothere
   exit 2
-  litscan: invalid option -- 'o'
+  litscan: old.json: No such file or directory
   Try 'litscan --help'.
-  $ bad --baseline=old.json nothere
-  exit 2
-  litscan: unrecognized option '--baseline'
-  Try 'litscan --help'.
+  $ cat out.txt; ls -A | grep -c litscan
+  kept
+  0
+  [1]
 
 Bad values, compared exactly:
 
-  $ for option in --format=JSON --format=csv -fsarif --format= --source-format=FREE \
+  $ for option in --format=JSON --format=CSV -fSARIF --format= --source-format=FREE \
   >     --color=yes --color= -j0 '-j -1' --jobs=+2 --jobs=1.5 --jobs=2x --jobs= \
   >     --skip= --skip=exec, --skip=exec,,subscript --skip=Exec --encoding=NO-SUCH-CODE; do
   >   bad $option nothere
   > done
   exit 2
-  litscan: invalid format 'JSON' (use text or json)
+  litscan: invalid format 'JSON' (use text, json, csv or sarif)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format 'csv' (use text or json)
+  litscan: invalid format 'CSV' (use text, json, csv or sarif)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format 'sarif' (use text or json)
+  litscan: invalid format 'SARIF' (use text, json, csv or sarif)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format '' (use text or json)
+  litscan: invalid format '' (use text, json, csv or sarif)
   Try 'litscan --help'.
   exit 2
   litscan: invalid source format 'FREE' (use fixed or free)

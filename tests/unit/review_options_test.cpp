@@ -77,6 +77,26 @@ TEST(ReviewOptions, ValuesPrefixesGroupsAndTheLastOneCounting) {
   EXPECT_TRUE(p.options.paths.empty());
 }
 
+TEST(ReviewOptions, EveryFormatTheOutputFileAndTheBaseline) {
+  const struct {
+    std::initializer_list<std::string> arguments;
+    output_format format;
+  } formats[] = {{{"-ftext"}, output_format::text},
+                 {{"-f", "json"}, output_format::json},
+                 {{"--format=csv"}, output_format::csv},
+                 {{"--form", "sarif"}, output_format::sarif}};
+  for (const auto& c : formats) EXPECT_EQ(parse(c.arguments).options.format, c.format);
+
+  // The last one counts; a value may be empty (it is checked when the run uses it).
+  const parsed p = parse({"-o", "a.json", "--baseline=old.json", "-Ro-", "--output=b.json",
+                          "--base", "new.sarif", "src"});
+  ASSERT_EQ(p.outcome, command_line_outcome::run) << p.message;
+  EXPECT_EQ(p.options.output, "b.json");
+  EXPECT_EQ(p.options.baseline, "new.sarif");
+  EXPECT_EQ(p.options.paths, paths{"src"});
+  EXPECT_EQ(parse({"--output="}).options.output, "");
+}
+
 TEST(ReviewOptions, DefaultsWithoutOptions) {
   const parsed p = parse({"-R"});
   EXPECT_EQ(p.options.format, output_format::text);
@@ -85,6 +105,7 @@ TEST(ReviewOptions, DefaultsWithoutOptions) {
   EXPECT_EQ(p.options.jobs, 0u);
   EXPECT_EQ(p.options.colour, colour_choice::automatic);
   EXPECT_TRUE(p.options.encoding.empty());
+  EXPECT_FALSE(p.options.output || p.options.baseline);
   EXPECT_FALSE(p.options.hidden || p.options.stats || p.options.exit_zero);
 }
 
@@ -122,7 +143,11 @@ TEST(ReviewOptions, EachErrorItsMessage) {
       {{"--=1"}, "unrecognized option '--'"},
       {{"-x"}, "invalid option -- 'x'"},
       {{"-?X"}, "invalid option -- '?'"},
-      {{"-o", "out"}, "invalid option -- 'o'"},
+      {{"-o"}, "option requires an argument -- 'o'"},
+      {{"-Ro"}, "option requires an argument -- 'o'"},
+      {{"--output"}, "option '--output' requires an argument"},
+      {{"--baseline"}, "option '--baseline' requires an argument"},
+      {{"--b"}, "option '--baseline' requires an argument"},
       {{"--stats", "-Rx"}, "invalid option -- 'x'"},
       {{"-f"}, "option requires an argument -- 'f'"},
       {{"-Rj"}, "option requires an argument -- 'j'"},
@@ -134,9 +159,10 @@ TEST(ReviewOptions, EachErrorItsMessage) {
       {{"--e"}, "option '--e' is ambiguous; possibilities: '--exclude' '--exit-zero' '--encoding'"},
       {{"--h"}, "option '--h' is ambiguous; possibilities: '--hidden' '--help'"},
       {{"--s=x"}, "option '--s' is ambiguous; possibilities: '--source-format' '--skip' '--stats'"},
-      {{"--format=JSON"}, "invalid format 'JSON' (use text or json)"},
-      {{"-f", "csv"}, "invalid format 'csv' (use text or json)"},
-      {{"--format="}, "invalid format '' (use text or json)"},
+      {{"--format=JSON"}, "invalid format 'JSON' (use text, json, csv or sarif)"},
+      {{"-f", "CSV"}, "invalid format 'CSV' (use text, json, csv or sarif)"},
+      {{"--format=sarif2"}, "invalid format 'sarif2' (use text, json, csv or sarif)"},
+      {{"--format="}, "invalid format '' (use text, json, csv or sarif)"},
       {{"--source-format=FIXED"}, "invalid source format 'FIXED' (use fixed or free)"},
       {{"--color=yes"}, "invalid --color choice 'yes' (use auto, always or never)"},
       {{"-j0"}, "invalid number of jobs '0' (use a whole number of 1 or more)"},

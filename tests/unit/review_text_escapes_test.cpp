@@ -1,11 +1,13 @@
-// The two ways the review run's formats make text safe: JSON string escaping and
-// control pictures on a terminal.
+// The ways the review run's formats make text safe: JSON string escaping, control
+// pictures on a terminal, csv fields and the percent-encoded URIs of sarif.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "review/output/artifact_uri.h"
 #include "review/output/control_pictures.h"
+#include "review/output/csv_format.h"
 #include "review/output/json_string.h"
 
 namespace litscan::review {
@@ -104,6 +106,51 @@ TEST(ReviewControlPictures, C0AndDelAsPicturesC1AsReplacement) {
     std::string out;
     append_with_control_pictures(out, c.text);
     EXPECT_EQ(out, c.shown) << c.text;
+  }
+}
+
+TEST(ReviewCsvField, QuotesOnlyWhatMustBeQuotedAndDoublesQuotes) {
+  const struct {
+    std::string text;
+    std::string field;
+  } cases[] = {
+      {"", ""},
+      {"plain text", "plain text"},
+      {" leading and trailing ", " leading and trailing "},
+      {"caf\xC3\xA9\ttab", "caf\xC3\xA9\ttab"},
+      {"a,b", "\"a,b\""},
+      {"a;b", "a;b"},
+      {"\"", "\"\"\"\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"\"", "\"\"\"\"\"\""},
+      {"cr\rlf\n", "\"cr\rlf\n\""},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    append_csv_field(out, c.text);
+    EXPECT_EQ(out, c.field) << c.text;
+  }
+}
+
+TEST(ReviewArtifactUri, EncodesEveryByteButTheUnreservedOnesAndSlashes) {
+  const struct {
+    std::string path;
+    std::string location;
+  } cases[] = {
+      {"src/PAY.cbl", R"({"uri":"src/PAY.cbl","uriBaseId":"SRCROOT"})"},
+      {"AZaz09-._~/x", R"({"uri":"AZaz09-._~/x","uriBaseId":"SRCROOT"})"},
+      {"./a b.cbl", R"({"uri":"./a%20b.cbl","uriBaseId":"SRCROOT"})"},
+      {"../%41#?:@!", R"({"uri":"../%2541%23%3F%3A%40%21","uriBaseId":"SRCROOT"})"},
+      {"c:\\x\"y", R"({"uri":"c%3A%5Cx%22y","uriBaseId":"SRCROOT"})"},
+      {"new\nline\x7f", R"({"uri":"new%0Aline%7F","uriBaseId":"SRCROOT"})"},
+      {"caf\xC3\xA9", R"({"uri":"caf%C3%A9","uriBaseId":"SRCROOT"})"},
+      {"/abs/a b.cbl", R"({"uri":"file:///abs/a%20b.cbl"})"},
+      {"//net/x", R"({"uri":"file:////net/x"})"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    append_artifact_location(out, c.path);
+    EXPECT_EQ(out, c.location) << c.path;
   }
 }
 

@@ -44,6 +44,8 @@ struct file_report {
   std::vector<std::uint32_t> reported;
   // Distinct lines that hold a reported finding (its first line).
   std::uint32_t reported_lines = 0;
+  // Findings the filter let through but the baseline held.
+  std::uint32_t baselined = 0;
   std::vector<diagnostic> diagnostics;
 
   const finding& reported_finding(std::size_t i) const { return found.findings[reported[i]]; }
@@ -54,6 +56,7 @@ struct file_report {
     found.clear();
     reported.clear();
     reported_lines = 0;
+    baselined = 0;
     diagnostics.clear();
   }
 };

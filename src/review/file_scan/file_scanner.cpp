@@ -1,7 +1,7 @@
 #include "review/file_scan/file_scanner.h"
 
-#include "runtime/break_signals.h"
 #include "review/walk/file_access.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 
@@ -57,6 +57,10 @@ void file_scanner::keep_reported(file_report& report) const {
   std::uint32_t last_line = 0;
   for (std::size_t i = 0; i < findings.size(); ++i) {
     if (!settings_.filter.keeps(findings[i])) continue;
+    if (settings_.baseline.contains(findings[i].fingerprint)) {
+      ++report.baselined;
+      continue;
+    }
     report.reported.push_back(static_cast<std::uint32_t>(i));
     // Findings come by line, so a line is new when it differs from the last one.
     if (findings[i].line != last_line) ++report.reported_lines;

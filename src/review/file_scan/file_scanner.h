@@ -1,9 +1,10 @@
 #pragma once
 // The scan of one file: open it, read its lines, lex them, and keep the findings that
-// the filter lets through, with the file's diagnostics.
+// the filter lets through and the baseline does not hold, with the file's diagnostics.
 
 #include <string>
 
+#include "review/baseline/fingerprint_set.h"
 #include "review/file_scan/file_report.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
@@ -17,6 +18,7 @@ struct scan_settings {
   source_decoding decoding;
   lexer_options lexing;
   finding_filter filter;
+  fingerprint_set baseline;  // findings left out because an earlier run reported them
 };
 
 // One per thread: its line reader and lexer are reused from file to file, so that

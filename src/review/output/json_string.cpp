@@ -59,6 +59,11 @@ void append_escape(std::string& out, unsigned char c) {
 
 void append_json_string(std::string& out, std::string_view utf8) {
   out.push_back('"');
+  append_json_escaped(out, utf8);
+  out.push_back('"');
+}
+
+void append_json_escaped(std::string& out, std::string_view utf8) {
   // Runs of plain bytes go in whole; most strings have no byte to escape.
   std::size_t run = 0;
   std::size_t i = 0;
@@ -76,7 +81,6 @@ void append_json_string(std::string& out, std::string_view utf8) {
     ++i;
   }
   out.append(utf8.data() + run, utf8.size() - run);
-  out.push_back('"');
 }
 
 }  // namespace litscan::review

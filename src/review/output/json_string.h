@@ -11,4 +11,7 @@ namespace litscan::review {
 // and everything else, "/" included, as it is.
 void append_json_string(std::string& out, std::string_view utf8);
 
+// Appends utf8 escaped as inside a JSON string, without the quotes around it.
+void append_json_escaped(std::string& out, std::string_view utf8);
+
 }  // namespace litscan::review

@@ -6,6 +6,7 @@ void run_summary::add(const file_report& file) {
   files += file.scanned ? 1 : 0;
   findings += file.reported.size();
   lines += file.reported_lines;
+  baseline += file.baselined;
   for (const diagnostic& d : file.diagnostics) {
     errors += is_error(d.code) ? 1 : 0;
     without_procedure_division += d.code == diagnostic_code::no_procedure_division ? 1 : 0;

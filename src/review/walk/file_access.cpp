@@ -75,6 +75,20 @@ int list_directory(const char* path, std::vector<directory_entry>& entries) {
   return error;
 }
 
+int identify_open_file(int descriptor, file_identity& identity) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0) return errno;
+  identity.device = status.st_dev;
+  identity.inode = status.st_ino;
+  return 0;
+}
+
+bool is_same_file(const char* path, const file_identity& identity) {
+  struct stat status;
+  return stat(path, &status) == 0 && status.st_dev == identity.device &&
+         status.st_ino == identity.inode;
+}
+
 int open_source(const char* path) {
   const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
   return descriptor >= 0 ? descriptor : -errno;

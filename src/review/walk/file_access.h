@@ -28,6 +28,19 @@ struct directory_entry {
 // cannot be read.
 int list_directory(const char* path, std::vector<directory_entry>& entries);
 
+// A file as the file system knows it, whatever path leads to it: the walk leaves
+// out the one file of this identity that it finds under this name.
+struct file_identity {
+  std::string name;  // the base name
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+};
+
+// Fills identity's device and inode from an open descriptor; returns 0 or the errno.
+int identify_open_file(int descriptor, file_identity& identity);
+// True when path leads to the file of that identity.
+bool is_same_file(const char* path, const file_identity& identity);
+
 // Opens a source file for reading; returns the descriptor, or -errno.
 int open_source(const char* path);
 // Closes a source file.

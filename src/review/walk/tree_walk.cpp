@@ -3,13 +3,22 @@
 #include <cerrno>
 #include <vector>
 
-#include "runtime/break_signals.h"
 #include "review/walk/file_access.h"
 #include "review/walk/path_display.h"
+#include "runtime/break_signals.h"
 
 namespace litscan::review {
 
 namespace {
+
+// True for the file that the walk must not take: the name is compared first, so
+// that only an entry of that name costs a stat.
+bool is_left_out(const directory_entry& entry, const std::string& directory,
+                 const walk_settings& settings) {
+  if (settings.left_out == nullptr || entry.name != settings.left_out->name) return false;
+  const std::string path = directory + '/' + entry.name;
+  return is_same_file(path.c_str(), *settings.left_out);
+}
 
 // Walks the directory named `top`: every directory below it is read once, its files
 // go into the list and its subdirectories onto a stack, so that no directory stays
@@ -36,7 +45,8 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
       if (settings.patterns->excludes(entry.name.c_str(), below.c_str())) continue;
       if (entry.is_directory)
         pending.push_back(below);
-      else if (settings.patterns->includes(entry.name.c_str()))
+      else if (settings.patterns->includes(entry.name.c_str()) &&
+               !is_left_out(entry, directory, settings))
         list.add_file(prefix + below);
     }
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "review/walk/file_access.h"
 #include "review/walk/name_patterns.h"
 #include "review/walk/path_list.h"
 
@@ -10,7 +11,8 @@ namespace litscan::review {
 
 struct walk_settings {
   const name_patterns* patterns = nullptr;
-  bool hidden = false;  // also take names that begin with "."
+  bool hidden = false;                      // also take names that begin with "."
+  const file_identity* left_out = nullptr;  // a file never taken, such as the run's own output
 };
 
 // Adds what the named path stands for: a directory's files, walked recursively and

@@ -1,0 +1,94 @@
+#include "review/baseline/baseline_file.h"
+
+#include <vector>
+
+#include "review/baseline/baseline_handlers.h"
+#include "review/read/platform_read.h"
+#include "review/walk/file_access.h"
+
+namespace litscan::review {
+
+namespace {
+
+constexpr std::size_t block_size = 64 * 1024;
+
+// A file's bytes, one read(2) at a time; a failed read ends them and keeps its errno.
+class file_blocks final : public byte_source {
+ public:
+  explicit file_blocks(int descriptor) : descriptor_(descriptor), buffer_(block_size) {}
+  std::string_view next_block() override {
+    if (error_ != 0) return {};
+    const block_read got = read_block(descriptor_, buffer_.data(), buffer_.size());
+    error_ = got.error;
+    return {buffer_.data(), got.bytes};
+  }
+  int error() const { return error_; }
+
+ private:
+  int descriptor_;
+  std::vector<char> buffer_;
+  int error_ = 0;
+};
+
+std::string where(const json_reader& reader, std::string_view problem) {
+  return "line " + std::to_string(reader.line()) + ", column " + std::to_string(reader.column()) +
+         ": " + std::string(problem);
+}
+
+// Reads the text with the handler; false, with the reason, when it is malformed.
+template <typename Handler>
+bool read_with(json_reader& reader, json_layout layout, Handler& handler, std::string& reason) {
+  switch (reader.read(layout, handler)) {
+    case json_outcome::done:
+      return true;
+    case json_outcome::malformed:
+      reason = where(reader, reader.problem());
+      return false;
+    case json_outcome::rejected:
+      reason = where(reader, handler.problem());
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool read_baseline_text(byte_source& text, fingerprint_set& fingerprints, std::string& reason) {
+  json_reader reader(text);
+  bool read = false;
+  if (reader.skip_blanks() && reader.next_is("{\"type\"")) {
+    json_lines_handler handler(fingerprints);
+    read = read_with(reader, json_layout::value_per_line, handler, reason);
+  } else if (reader.next_is("{")) {
+    sarif_handler handler(fingerprints);
+    read = read_with(reader, json_layout::one_value, handler, reason);
+    if (read && !handler.saw_runs()) {
+      reason = "a sarif log without \"runs\"";
+      read = false;
+    }
+  } else {
+    reason = "not an output of litscan in the json or sarif format";
+  }
+  fingerprints.finish();
+  return read;
+}
+
+bool read_baseline_file(const std::string& path, fingerprint_set& fingerprints,
+                        std::string& reason) {
+  const int descriptor = open_source(path.c_str());
+  if (descriptor < 0) {
+    reason = error_reason(-descriptor);
+    return false;
+  }
+  file_blocks blocks(descriptor);
+  const bool read = read_baseline_text(blocks, fingerprints, reason);
+  close_source(descriptor);
+  // A failed read cuts the text short: its errno, not the cut, is the reason.
+  if (blocks.error() != 0) {
+    reason = error_reason(blocks.error());
+    return false;
+  }
+  return read;
+}
+
+}  // namespace litscan::review

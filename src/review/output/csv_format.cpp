@@ -1,0 +1,56 @@
+#include "review/output/csv_format.h"
+
+#include "review/output/number_text.h"
+
+namespace litscan::review {
+
+namespace {
+
+constexpr std::string_view row_end = "\r\n";
+
+void append_number_field(std::string& out, std::uint64_t n) {
+  append_decimal(out, n);
+  out.push_back(',');
+}
+
+}  // namespace
+
+void append_csv_field(std::string& out, std::string_view text) {
+  if (text.find_first_of("\",\r\n") == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
+  out.push_back('"');
+  for (std::size_t quote; (quote = text.find('"')) != std::string_view::npos;) {
+    out.append(text.substr(0, quote + 1)).push_back('"');
+    text.remove_prefix(quote + 1);
+  }
+  out.append(text).push_back('"');
+}
+
+void csv_format::write_start(output_sink& out) {
+  out.write("path,line,column,end_line,end_column,kind,context,value,text,fingerprint");
+  out.write(row_end);
+}
+
+void csv_format::format_file(const file_report& file, std::string& out) const {
+  for (std::size_t i = 0; i < file.reported.size(); ++i) {
+    const finding& f = file.reported_finding(i);
+    append_csv_field(out, file.path);
+    out.push_back(',');
+    append_number_field(out, f.line);
+    append_number_field(out, f.column);
+    append_number_field(out, f.end_line);
+    append_number_field(out, f.end_column);
+    out.append(kind_name(f.kind)).push_back(',');
+    out.append(context_name(f.context)).push_back(',');
+    append_csv_field(out, f.value);
+    out.push_back(',');
+    append_csv_field(out, file.found.text_of(f));
+    out.push_back(',');
+    append_hex16(out, f.fingerprint);
+    out.append(row_end);
+  }
+}
+
+}  // namespace litscan::review

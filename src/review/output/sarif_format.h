@@ -1,0 +1,36 @@
+#pragma once
+// The sarif format: one SARIF 2.1.0 log with one run. The log's start (the tool and
+// its two rules) goes out first, then each result as its file's turn comes, one a
+// line, so the log is never held whole. The invocation comes after the results:
+// whether the run succeeded and its diagnostics are known only at the end, so the
+// diagnostics are kept, compactly, until then.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "review/output/report_format.h"
+
+namespace litscan::review {
+
+class sarif_format final : public report_format {
+ public:
+  void write_start(output_sink& out) override;
+  // Each result is preceded by ",\n"; the first one written loses its comma.
+  void format_file(const file_report& file, std::string& out) const override;
+  void write_file(const file_report& file, std::string_view formatted, output_sink& out) override;
+  void write_end(const run_summary& summary, output_sink& out) override;
+
+ private:
+  struct kept_diagnostic {
+    std::size_t path_offset;  // into paths_
+    std::size_t path_length;
+    diagnostic what;
+  };
+
+  bool wrote_result_ = false;
+  std::string paths_;
+  std::vector<kept_diagnostic> diagnostics_;
+};
+
+}  // namespace litscan::review
