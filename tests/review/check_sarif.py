@@ -4,6 +4,7 @@ SARIF 2.1.0 schema, and the paths its URIs decode to.
     check_sarif.py schema LOG    "valid" or the first schema error
     check_sarif.py uris LOG      each artifact URI and the path it decodes to
 """
+import gzip
 import json
 import os
 import re
@@ -11,7 +12,8 @@ import sys
 import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SCHEMA = os.path.join(HERE, "schemas", "sarif-schema-2.1.0.json")
+# The OASIS schema of SARIF 2.1.0 as published, kept compressed.
+SCHEMA = os.path.join(HERE, "schemas", "sarif-schema-2.1.0.json.gz")
 
 # The bytes a URI may hold as they are; every other one is %XX.
 URI_BYTES = set(b"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/%")
@@ -25,7 +27,7 @@ def load(path):
 def schema(log_path):
     import jsonschema  # Debian's python3-jsonschema
 
-    with open(SCHEMA, encoding="utf-8") as f:
+    with gzip.open(SCHEMA, "rt", encoding="utf-8") as f:
         validator = jsonschema.Draft7Validator(json.load(f))
     errors = sorted(validator.iter_errors(load(log_path)), key=lambda e: list(e.absolute_path))
     if not errors:
