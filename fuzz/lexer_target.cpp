@@ -79,6 +79,10 @@ void check_alone(const review::file_findings& got, const reference::result& want
     require(f.text_index < got.texts.size() && f.context_text_index < got.texts.size(),
             "text indexes inside the texts");
     require(got.text_of(f) == lines[f.line - 1].text, "text is the literal's line");
+    std::string joined(lines[f.line - 1].text);
+    for (std::uint32_t line = f.line + 1; line <= f.end_line; ++line)
+      joined.append("\n").append(lines[line - 1].text);
+    require(got.context_text_of(f) == joined, "context text is the literal's lines joined by LF");
     require(f.value.starts_with(f.snippet), "the snippet begins the value");
     if (f.kind == review::literal_kind::number)
       require(f.content == f.value && f.snippet == f.value, "a number is its own content");
