@@ -1,0 +1,36 @@
+#pragma once
+// The context of the literals of a procedure part, token by token: inside EXEC ...
+// END-EXEC (where parentheses open no group), inside a subscript, or elsewhere. It
+// also knows the COPY and REPLACE statements, which are skipped with their literals
+// from the word COPY or REPLACE up to the first separator period outside pseudo-text.
+
+#include "review/finding.h"
+#include "review/group_tracker.h"
+#include "review/rule_token.h"
+
+namespace litscan::review {
+
+class context_tracker {
+ public:
+  // Back to a fresh procedure part: no EXEC, no statement skipped, no group open.
+  void reset() { *this = context_tracker(); }
+  // Reads the next token of the procedure part.
+  void see(const rule_token& token);
+
+  // The context of a literal that stands here.
+  literal_context context() const {
+    if (in_exec_) return literal_context::exec;
+    return groups_.in_subscript() ? literal_context::subscript : literal_context::statement;
+  }
+  bool in_exec() const { return in_exec_; }
+  // True inside a COPY or REPLACE statement: nothing here is reported.
+  bool skipping() const { return skipping_; }
+
+ private:
+  group_tracker groups_;
+  bool in_exec_ = false;
+  bool skipping_ = false;
+  bool in_pseudo_text_ = false;
+};
+
+}  // namespace litscan::review

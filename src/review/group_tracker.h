@@ -1,0 +1,30 @@
+#pragma once
+// Parenthesised groups and whether a literal stands in a subscript. A "(" opens a
+// subscript group when the token before it is a word that is not a numeric literal,
+// not a word after which "(" opens an expression, and not the function name after
+// FUNCTION; or when it is the ")" that closed a subscript group. Any other "(" opens
+// an expression, whose contents keep the context they had outside. Every group inside
+// a subscript group is part of the subscript. A separator period closes all groups.
+
+#include <cstdint>
+
+#include "review/rule_token.h"
+
+namespace litscan::review {
+
+class group_tracker {
+ public:
+  void reset() { *this = group_tracker(); }
+  // Reads the next token outside EXEC and skipped statements.
+  void see(const rule_token& token);
+  // True inside a subscript group.
+  bool in_subscript() const { return subscript_depth_ != 0; }
+
+ private:
+  std::uint32_t depth_ = 0;             // groups open
+  std::uint32_t subscript_depth_ = 0;   // the depth of the outermost subscript group; 0: none
+  bool after_subscript_owner_ = false;  // a "(" now would open a subscript group
+  bool after_function_ = false;         // the previous token was the word FUNCTION
+};
+
+}  // namespace litscan::review

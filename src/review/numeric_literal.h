@@ -1,0 +1,20 @@
+#pragma once
+// The numeric literal pattern, and the normal form in which --ignore compares numbers.
+
+#include <string>
+#include <string_view>
+
+namespace litscan::review {
+
+// True when word is a fixed-point literal ([+-]? digits, with at most one point that
+// has a digit after it) or a floating-point one (a fixed-point mantissa with a point,
+// then E or e, an optional sign and digits).
+bool is_numeric_literal(std::string_view word);
+
+// A numeric literal without a plus sign, leading zeros of its integer part (one digit
+// is kept; an empty integer part becomes 0), trailing zeros of its fraction (and the
+// point when nothing is left behind it) and the sign of a zero. Of a floating-point
+// literal only the mantissa is normalised; the exponent is kept as written.
+std::string normalise_number(std::string_view literal);
+
+}  // namespace litscan::review
