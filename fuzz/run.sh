@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer, UBSan) in their own build
-# folder and runs each of them.
+# folder, checks the reference lexer on its own, and runs each target.
 #
-#   bash fuzz/run.sh --short          CI: 20 seconds per target, about a minute in all
+#   bash fuzz/run.sh --short          CI: 20 seconds per target, under two minutes in all
 #   bash fuzz/run.sh --long [SECONDS] long runs: SECONDS per target (default 3600),
 #                                     growing a working corpus kept in the build folder
 #
@@ -13,7 +13,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
-targets=(source_scan command_tail name_match)
+targets=(source_scan command_tail name_match lexer)
 
 mode="${1:---short}"
 case "$mode" in
@@ -24,6 +24,10 @@ esac
 
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
+
+# The lexer target judges the tool's lexer by the reference lexer: check the reference
+# on its own first.
+"$build/reference_lexer_check"
 
 mkdir -p "$build/artifacts"
 summary="$build/summary.tsv"
@@ -40,6 +44,7 @@ for target in "${targets[@]}"; do
   # boundaries are fuzzed in short runs too.
   limits=(-max_len=4096)
   [[ "$target" == source_scan ]] && limits=(-max_len=16384 -len_control=0)
+  [[ -f "$root/fuzz/$target.dict" ]] && limits+=(-dict="$root/fuzz/$target.dict")
   "$build/fuzz_$target" "$work" "$root/fuzz/corpus/$target" "${limits[@]}" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/artifacts/$target-" -print_final_stats=1 >"$log" 2>&1 || result=FAILED
