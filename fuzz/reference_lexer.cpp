@@ -233,9 +233,11 @@ std::string_view context_name(context c) {
 }
 
 std::string normalised_text(const source_line& line, format f) {
+  // A character belongs to the area of the card column its first byte stands in.
   std::string area;
+  std::uint32_t card = 0;
   for (std::size_t i = 0; i < line.text.size(); ++i) {
-    const std::uint32_t card = line.card_column(i);
+    if ((static_cast<unsigned char>(line.text[i]) & 0xc0) != 0x80) card = line.card_column(i);
     if (f == format::free || (card >= 8 && card <= 72)) area += line.text[i];
   }
   std::string out;
