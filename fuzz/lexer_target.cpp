@@ -62,6 +62,7 @@ std::string render(const review::file_findings& out, const review::finding& f) {
 void check_alone(const review::file_findings& got, const reference::result& want) {
   const auto lines = input.lines();
   std::map<std::tuple<review::literal_kind, std::string, std::string>, std::size_t> seen;
+  std::map<std::uint32_t, std::string> norms;  // normalised text by line
   for (std::size_t i = 0; i < got.findings.size(); ++i) {
     const review::finding& f = got.findings[i];
     auto require = [&](bool holds, const char* what) {
@@ -86,8 +87,9 @@ void check_alone(const review::file_findings& got, const reference::result& want
     require(f.value.starts_with(f.snippet), "the snippet begins the value");
     if (f.kind == review::literal_kind::number)
       require(f.content == f.value && f.snippet == f.value, "a number is its own content");
-    const std::string norm =
-        reference::normalised_text(lines[f.line - 1], want.line_formats[f.line - 1]);
+    if (!norms.contains(f.line))
+      norms[f.line] = reference::normalised_text(lines[f.line - 1], want.line_formats[f.line - 1]);
+    const std::string& norm = norms[f.line];
     const std::size_t index = seen[{f.kind, f.value, norm}]++;
     require(f.fingerprint ==
                 reference::fingerprint(path, review::kind_name(f.kind), f.value, norm, index),

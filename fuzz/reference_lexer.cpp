@@ -279,6 +279,7 @@ result lex(std::string_view path, std::span<const source_line> lines, const opti
   walker w(list, opts.whole_file);
   const auto found = w.run(out.found_procedure_part);
   std::map<std::tuple<bool, std::string, std::string>, std::size_t> seen;
+  std::map<std::uint32_t, std::string> norms;  // normalised text by line
   for (const auto& [k, ctx] : found) {
     const token& t = list.tokens[k];
     literal l;
@@ -290,8 +291,10 @@ result lex(std::string_view path, std::span<const source_line> lines, const opti
     l.snippet = l.is_string ? t.snippet : t.text;
     l.text = lines[l.start.line - 1].text;
     l.context_text = join_lines(lines, l.start.line, l.end.line);
-    const std::string norm =
-        normalised_text(lines[l.start.line - 1], out.line_formats[l.start.line - 1]);
+    const std::uint32_t line = l.start.line;
+    if (!norms.contains(line))
+      norms[line] = normalised_text(lines[line - 1], out.line_formats[line - 1]);
+    const std::string& norm = norms[line];
     const std::size_t index = seen[{l.is_string, l.value, norm}]++;
     l.fingerprint = fingerprint(path, kind_name(l.is_string), l.value, norm, index);
     out.literals.push_back(std::move(l));
