@@ -1,6 +1,7 @@
 #include "review/fingerprint.h"
 
 #include <charconv>
+#include <functional>
 
 namespace litscan::review {
 namespace {
@@ -11,34 +12,48 @@ constexpr std::string_view field_separator("\x1f", 1);
 
 void fingerprinter::start(std::string_view path) {
   path_hash_ = fnv1a(fnv1a(fnv1a_offset_basis, path), field_separator);
-  text_numbers_.clear();
   texts_.clear();
-  occurrences_.clear();
+  finding_texts_.clear();
 }
 
-std::uint32_t fingerprinter::text_number(std::string_view normalised_text) {
-  if (const auto found = text_numbers_.find(normalised_text); found != text_numbers_.end())
-    return found->second;
-  const auto number = static_cast<std::uint32_t>(texts_.size());
-  texts_.push_back(&text_numbers_.emplace(std::string(normalised_text), number).first->first);
-  return number;
-}
-
-std::uint64_t fingerprinter::next(literal_kind kind, std::string_view value,
-                                  std::uint32_t text_number) {
-  auto [it, added] =
-      occurrences_.try_emplace(occurrence_key{text_number, kind, std::string(value)});
-  occurrences& seen = it->second;
-  if (added) {
-    std::uint64_t hash = fnv1a(path_hash_, kind_name(kind));
-    hash = fnv1a(fnv1a(hash, field_separator), value);
-    hash = fnv1a(fnv1a(hash, field_separator), *texts_[text_number]);
-    seen.hash_before_index = fnv1a(hash, field_separator);
+void fingerprinter::assign(std::vector<finding>& findings) {
+  std::size_t size = 64;
+  while (size < findings.size() * 2) size *= 2;
+  groups_.assign(size, group());
+  const std::size_t mask = size - 1;
+  // The findings of a line come one after the other: the text's hasher is set up
+  // when the text changes.
+  text_number hashed_text = static_cast<text_number>(-1);
+  for (std::uint32_t i = 0; i < findings.size(); ++i) {
+    finding& f = findings[i];
+    const text_number text = finding_texts_[i];
+    const std::size_t hash = std::hash<std::string>()(f.value) ^
+                             (std::size_t{text} * 0x9E3779B97F4A7C15u) ^
+                             static_cast<std::size_t>(f.kind);
+    std::size_t slot = hash & mask;
+    for (; groups_[slot].first != none; slot = (slot + 1) & mask) {
+      const std::uint32_t first = groups_[slot].first;
+      if (finding_texts_[first] == text && findings[first].kind == f.kind &&
+          findings[first].value == f.value)
+        break;
+    }
+    group& g = groups_[slot];
+    if (g.first == none) {
+      g.first = i;
+      if (text != hashed_text) {
+        text_hash_.start(texts_.text(text));
+        hashed_text = text;
+      }
+      std::uint64_t h = fnv1a(path_hash_, kind_name(f.kind));
+      h = fnv1a(fnv1a(h, field_separator), f.value);
+      h = text_hash_.after(fnv1a(h, field_separator));
+      g.hash_before_index = fnv1a(h, field_separator);
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, g.count++).ptr;
+    f.fingerprint = fnv1a(g.hash_before_index,
+                          std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, seen.count++).ptr;
-  return fnv1a(seen.hash_before_index,
-               std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace litscan::review

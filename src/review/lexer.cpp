@@ -36,7 +36,6 @@ struct token_outcome {
 }  // namespace
 
 struct lexer::state {
-  lexer_options options;
   source_format format = source_format::fixed;
   bool debugging_mode = false;
   bool after_debugging_word = false;
@@ -53,9 +52,8 @@ struct lexer::state {
   const source_line* line = nullptr;
   line_layout layout;
   column_counter columns;
-  std::uint32_t line_text_index = no_text;  // its entry in texts, once a finding needs it
-  std::uint32_t line_text_number = 0;       // its normalised text's number
-  std::string normalised;                   // buffer
+  std::uint32_t line_text_index = no_text;          // its entry in texts, once a finding needs it
+  fingerprinter::text_number line_text_number = 0;  // of its normalised text
 
   // A numeric word that waits for the next token to tell whether it is a procedure
   // name. When its line ends first, the line's texts are kept for it.
@@ -63,12 +61,11 @@ struct lexer::state {
   bool undecided_line_kept = false;
   finding undecided_word;
   std::uint32_t undecided_text_index = no_text;
-  std::uint32_t undecided_text_number = 0;
+  fingerprinter::text_number undecided_text_number = 0;
   std::string kept_text;
-  std::string kept_normalised;
 
   open_literal literal;
-  std::uint32_t literal_text_number = 0;  // of its first line's normalised text
+  fingerprinter::text_number literal_text_number = 0;  // of its first line's normalised text
 
   void start(std::string_view path, const lexer_options& lexing);
   void read(const source_line& source);
@@ -81,6 +78,11 @@ struct lexer::state {
   void end_line();
   void scan(std::size_t from, bool line_start);
   std::uint32_t fill_spaces() const;
+  // The text area without its leading and trailing blanks, which its normalised
+  // text drops anyway.
+  std::string_view text_area_words() const {
+    return line->text.substr(layout.first_nonblank, layout.words_end - layout.first_nonblank);
+  }
 
   // Tokens.
   token_outcome take(const rule_token& token, bool at_line_start);
@@ -89,12 +91,11 @@ struct lexer::state {
   void settle_undecided(const rule_token* next);
 
   // Findings.
-  std::uint32_t current_line_text();
-  void add(finding&& found, std::uint32_t text_number);
+  fingerprinter::text_number current_line_text();
+  void add(finding&& found, fingerprinter::text_number text);
 };
 
 void lexer::state::start(std::string_view path, const lexer_options& lexing) {
-  options = lexing;
   format = lexing.format;
   debugging_mode = after_debugging_word = false;
   line_number = 0;
@@ -114,7 +115,7 @@ void lexer::state::read(const source_line& source) {
   layout = lay_out_line(source, format, debugging_mode);
   columns.start(source);
   line_text_index = no_text;
-  std::size_t scan_from = layout.text_begin;
+  std::size_t scan_from = layout.first_nonblank;
   bool line_start = true;
   if (literal.is_open()) {
     if (passes_over_open_literal()) {
@@ -138,6 +139,7 @@ void lexer::state::read(const source_line& source) {
 void lexer::state::finish(file_findings& out) {
   if (literal.is_open()) close_literal();
   if (undecided) settle_undecided(nullptr);
+  fingerprints.assign(findings);
   out.clear();
   out.findings.swap(findings);
   out.texts.swap(texts);
@@ -194,8 +196,7 @@ void lexer::state::end_line() {
   }
   undecided_text_index = no_text;
   kept_text.assign(line->text);
-  normalise_text(line->text.substr(layout.text_begin, layout.text_end - layout.text_begin),
-                 kept_normalised);
+  undecided_text_number = fingerprints.add_text(text_area_words());
 }
 
 // The fill spaces a literal open at the end of this line gets if it is continued:
@@ -206,7 +207,9 @@ std::uint32_t lexer::state::fill_spaces() const {
 }
 
 void lexer::state::scan(std::size_t from, bool line_start) {
-  scanner.start(line->text, from, layout.text_end);
+  // Tokens end with the line's last word: the spaces that pad it to column 72 are
+  // passed over at once.
+  scanner.start(line->text, from, layout.words_end);
   for (scanned_token token; scanner.next(token); line_start = false) {
     switch (token.kind) {
       case token_kind::word:
@@ -249,7 +252,7 @@ token_outcome lexer::state::take(const rule_token& token, bool at_line_start) {
 void lexer::state::take_word(const scanned_token& token, bool line_start) {
   const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
   rule_token rule{token_kind::word};
-  rule.numeric = is_numeric_literal(word);
+  rule.numeric = may_be_numeric_literal(word) && is_numeric_literal(word);
   if (!rule.numeric) {
     const word_info info = look_up_word(word);
     rule.id = info.id;
@@ -267,9 +270,9 @@ void lexer::state::take_word(const scanned_token& token, bool line_start) {
   found.context = outcome.context;
   found.value = found.content = found.snippet = word;
   if (!outcome.undecided) {
-    const std::uint32_t text_number = current_line_text();
+    const fingerprinter::text_number text = current_line_text();
     found.text_index = found.context_text_index = line_text_index;
-    add(std::move(found), text_number);
+    add(std::move(found), text);
     return;
   }
   undecided = true;
@@ -303,7 +306,7 @@ bool lexer::state::take_string(const scanned_token& token) {
   append_undoubled(found.content, text.substr(token.end + 1, characters_end - token.end - 1),
                    quote);
   found.snippet = found.value;
-  const std::uint32_t text_number = current_line_text();
+  const fingerprinter::text_number text_number = current_line_text();
   found.text_index = found.context_text_index = line_text_index;
   if (continuable) {
     literal_text_number = text_number;
@@ -319,14 +322,13 @@ bool lexer::state::take_string(const scanned_token& token) {
 void lexer::state::settle_undecided(const rule_token* next) {
   undecided = false;
   if (!names.undecided_is_literal(next)) return;
-  std::uint32_t text_number = undecided_text_number;
+  fingerprinter::text_number text_number = undecided_text_number;
   if (!undecided_line_kept) {
     text_number = current_line_text();
     undecided_text_index = line_text_index;
   } else if (undecided_text_index == no_text) {
     undecided_text_index = static_cast<std::uint32_t>(texts.size());
     texts.push_back(kept_text);
-    text_number = fingerprints.text_number(kept_normalised);
   }
   undecided_word.text_index = undecided_word.context_text_index = undecided_text_index;
   add(std::move(undecided_word), text_number);
@@ -334,19 +336,18 @@ void lexer::state::settle_undecided(const rule_token* next) {
 
 // The entry of the line being read in texts, added when its first finding needs it;
 // returns the number of its normalised text.
-std::uint32_t lexer::state::current_line_text() {
+fingerprinter::text_number lexer::state::current_line_text() {
   if (line_text_index == no_text) {
     line_text_index = static_cast<std::uint32_t>(texts.size());
     texts.emplace_back(line->text);
-    normalise_text(line->text.substr(layout.text_begin, layout.text_end - layout.text_begin),
-                   normalised);
-    line_text_number = fingerprints.text_number(normalised);
+    line_text_number = fingerprints.add_text(text_area_words());
   }
   return line_text_number;
 }
 
-void lexer::state::add(finding&& found, std::uint32_t text_number) {
-  found.fingerprint = fingerprints.next(found.kind, found.value, text_number);
+// Fingerprints are given at the end of the file, when all its literals are known.
+void lexer::state::add(finding&& found, fingerprinter::text_number text) {
+  fingerprints.add_finding(text);
   findings.push_back(std::move(found));
 }
 

@@ -1,8 +1,11 @@
 #include "review/line_layout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "review/char_class.h"
+#include "textio/byte_runs.h"
 
 namespace litscan::review {
 namespace {
@@ -12,9 +15,36 @@ constexpr std::uint32_t indicator_column = 7;
 constexpr std::uint32_t text_first_column = 8;
 constexpr std::uint32_t text_last_column = 72;
 
+// Code lines are mostly indented and padded with spaces: these two pass over
+// spaces eight at a time. On a little-endian machine the first byte in memory is
+// the lowest of a word, so the lowest (highest) byte that differs from a space is
+// the first (last) non-space byte of the eight.
 std::size_t skip_spaces_and_tabs(std::string_view text, std::size_t i, std::size_t end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::uint64_t word; i + 8 <= end; i += 8) {
+      std::memcpy(&word, text.data() + i, 8);
+      if (const std::uint64_t differs = word ^ eight_spaces; differs != 0) {
+        i += static_cast<std::size_t>(std::countr_zero(differs)) / 8;
+        break;
+      }
+    }
+  }
   while (i < end && is_space_or_tab(text[i])) ++i;
   return i;
+}
+
+std::size_t end_without_spaces_and_tabs(std::string_view text, std::size_t begin, std::size_t end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::uint64_t word; end >= begin + 8; end -= 8) {
+      std::memcpy(&word, text.data() + end - 8, 8);
+      if (const std::uint64_t differs = word ^ eight_spaces; differs != 0) {
+        end -= static_cast<std::size_t>(std::countl_zero(differs)) / 8;
+        break;
+      }
+    }
+  }
+  while (end > begin && is_space_or_tab(text[end - 1])) --end;
+  return end;
 }
 
 bool two_at(std::string_view text, std::size_t i, std::size_t end, char first, char second) {
@@ -54,6 +84,7 @@ line_layout lay_out_fixed(const source_line& line, bool debugging_mode) {
   layout.text_begin = areas.text_begin;
   layout.text_end = areas.text_end;
   layout.first_nonblank = skip_spaces_and_tabs(line.text, areas.text_begin, areas.text_end);
+  layout.words_end = end_without_spaces_and_tabs(line.text, layout.first_nonblank, areas.text_end);
   const char indicator = areas.indicator == none ? ' ' : line.text[areas.indicator];
   if (indicator == '*' || indicator == '/' ||
       ((indicator == 'D' || indicator == 'd') && !debugging_mode)) {
@@ -75,6 +106,7 @@ line_layout lay_out_free(const source_line& line) {
   line_layout layout;
   layout.text_end = line.text.size();
   layout.first_nonblank = skip_spaces_and_tabs(line.text, 0, layout.text_end);
+  layout.words_end = end_without_spaces_and_tabs(line.text, layout.first_nonblank, layout.text_end);
   if (two_at(line.text, layout.first_nonblank, layout.text_end, '*', '>')) {
     layout.kind = line_kind::comment;
   } else if (two_at(line.text, layout.first_nonblank, layout.text_end, '>', '>')) {
@@ -126,18 +158,24 @@ std::optional<source_format> source_directive(std::string_view directive) {
   return format;
 }
 
-void normalise_text(std::string_view area, std::string& out) {
-  out.clear();
+void append_normalised_text(std::string_view area, std::string& out) {
+  // Written through a pointer into room as long as the area, then cut: the
+  // normalised text is never longer.
+  const std::size_t start = out.size();
+  out.resize(start + area.size());
+  char* const first = out.data() + start;
+  char* next = first;
   bool space_owed = false;
   for (const char c : area) {
     if (is_space_or_tab(c)) {
-      space_owed = !out.empty();
+      space_owed = next != first;
       continue;
     }
-    if (space_owed) out += ' ';
+    if (space_owed) *next++ = ' ';
     space_owed = false;
-    out += c;
+    *next++ = c;
   }
+  out.resize(start + static_cast<std::size_t>(next - first));
 }
 
 }  // namespace litscan::review

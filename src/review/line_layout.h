@@ -26,6 +26,8 @@ struct line_layout {
   // The first byte of the text area that is not a space or TAB; text_end when there
   // is none.
   std::size_t first_nonblank = 0;
+  // The text area without its trailing spaces and TABs: where its words end.
+  std::size_t words_end = 0;
   // Of a directive line, where its ">>" begins (the indicator column may hold it).
   std::size_t directive_begin = 0;
 
@@ -42,8 +44,8 @@ line_layout lay_out_line(const source_line& line, source_format format, bool deb
 // switches nothing.
 std::optional<source_format> source_directive(std::string_view directive);
 
-// The text area with every run of spaces and TABs made one space, without leading
-// and trailing spaces; into out, whose buffer is reused.
-void normalise_text(std::string_view area, std::string& out);
+// Appends to out the text area with every run of spaces and TABs made one space,
+// without leading and trailing spaces.
+void append_normalised_text(std::string_view area, std::string& out);
 
 }  // namespace litscan::review

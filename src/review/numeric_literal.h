@@ -11,6 +11,13 @@ namespace litscan::review {
 // then E or e, an optional sign and digits).
 bool is_numeric_literal(std::string_view word);
 
+// False for most words at the cost of one byte's test: a numeric literal begins with
+// a digit, a sign or a point.
+inline bool may_be_numeric_literal(std::string_view word) {
+  const char c = word.empty() ? ' ' : word[0];
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
 // A numeric literal without a plus sign, leading zeros of its integer part (one digit
 // is kept; an empty integer part becomes 0), trailing zeros of its fraction (and the
 // point when nothing is left behind it) and the sign of a zero. Of a floating-point

@@ -142,6 +142,22 @@ constexpr std::array<entry, slot_count> make_slots() {
 
 constexpr std::array<entry, slot_count> slots = make_slots();
 
+// For each length, the first letters of the table's words of that length (bit 0 for
+// A): most words of a program are data names that this turns away at once.
+constexpr std::array<std::uint32_t, longest_word + 1> make_first_letters() {
+  std::array<std::uint32_t, longest_word + 1> letters{};
+  for (const entry& e : entries) letters[e.word.size()] |= 1u << (e.word[0] - 'A');
+  return letters;
+}
+
+constexpr std::array<std::uint32_t, longest_word + 1> first_letters = make_first_letters();
+
+bool may_be_in_table(std::string_view word) {
+  if (word.size() < 2 || word.size() > longest_word) return false;
+  const unsigned letter = static_cast<unsigned char>(ascii_upper(word[0])) - 'A';
+  return letter < 26 && (first_letters[word.size()] >> letter & 1u) != 0;
+}
+
 bool equals_ignoring_case(std::string_view word, std::string_view upper) {
   if (word.size() != upper.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i)
@@ -152,7 +168,7 @@ bool equals_ignoring_case(std::string_view word, std::string_view upper) {
 }  // namespace
 
 word_info look_up_word(std::string_view word) {
-  if (word.size() < 2 || word.size() > longest_word) return {};
+  if (!may_be_in_table(word)) return {};
   for (std::size_t slot = slot_of(word); !slots[slot].word.empty();
        slot = (slot + 1) & (slot_count - 1))
     if (equals_ignoring_case(word, slots[slot].word)) return slots[slot].info;

@@ -3,6 +3,7 @@
 // fingerprints, whether a procedure part was found, and a lexer reused across files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -134,6 +135,44 @@ TEST(ReviewFindings, FingerprintsSurviveOtherLinesButNotAChangedLineOrPath) {
   const file_findings elsewhere = lex_text(header + body, {}, "./t.cbl");
   EXPECT_NE(changed.findings[0].fingerprint, before.findings[0].fingerprint);
   EXPECT_NE(elsewhere.findings[0].fingerprint, before.findings[0].fingerprint);
+}
+
+TEST(ReviewFindings, ALongLineWithManyEqualLiteralsIsStoredOnceAndCountsEach) {
+  std::string line = "MOVE";
+  for (int i = 0; i < 20000; ++i) line += " 1";
+  const file_findings found =
+      lex_text("PROCEDURE DIVISION.\n" + line, {source_format::free, false});
+  ASSERT_EQ(found.findings.size(), 20000u);
+  EXPECT_EQ(found.texts, std::vector<std::string>{line});
+  std::vector<std::uint64_t> fingerprints;
+  for (const finding& f : found.findings) fingerprints.push_back(f.fingerprint);
+  std::sort(fingerprints.begin(), fingerprints.end());
+  EXPECT_EQ(std::adjacent_find(fingerprints.begin(), fingerprints.end()), fingerprints.end());
+}
+
+// FNV-1a 64 byte by byte, written apart from the lexer's.
+std::uint64_t plain_fnv1a(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  return hash;
+}
+
+TEST(ReviewFindings, ALongLineWithManyDistinctLiteralsHasTheRecipesFingerprints) {
+  // More distinct literals than a text's hash keeps shortcuts for, each once.
+  std::string line = "DISPLAY";
+  for (int i = 0; i < 600; ++i)
+    line += "  " + std::to_string(i * 7919 % 100003) + "\t'A" + std::to_string(i) + "'";
+  const file_findings found =
+      lex_text("PROCEDURE DIVISION.\n" + line + "  ", {source_format::free, false}, "src/L.cbl");
+  ASSERT_EQ(found.findings.size(), 1200u);
+  std::string normalised = line;
+  for (char& c : normalised) c = c == '\t' ? ' ' : c;
+  for (std::size_t at; (at = normalised.find("  ")) != std::string::npos;) normalised.erase(at, 1);
+  for (const finding& f : found.findings) {
+    const std::string fields = "src/L.cbl\x1f" + std::string(kind_name(f.kind)) + "\x1f" + f.value +
+                               "\x1f" + normalised + "\x1f" + "0";
+    ASSERT_EQ(f.fingerprint, plain_fnv1a(fields)) << f.value;
+  }
 }
 
 TEST(ReviewFindings, WhetherAProcedurePartWasFound) {
