@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset "fuzz": clang, AddressSanitizer, UBSan) and
-# runs each of them.
+# Builds the libFuzzer targets (preset "fuzz": clang, AddressSanitizer, UBSan), checks
+# the reference lexer on its own, and runs each target.
 #
 #   bash fuzz/run.sh --short          CI: 20 seconds per target, one process each
 #   bash fuzz/run.sh --long [SECONDS] long runs: SECONDS per target (default 3600) on
@@ -27,7 +27,7 @@ esac
 
 cd "$root"
 cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}" reference_lexer_check >/dev/null
 
 # The executions of a run: the final count of a single process, or the last status
 # line of the fork mode's parent ("#N: cov: ...").
@@ -37,6 +37,10 @@ executions() {
   [[ -n "$runs" ]] || runs=$(sed -n 's/^#\([0-9][0-9]*\): cov:.*/\1/p' "$1" | tail -1)
   echo "${runs:-0}"
 }
+
+# The lexer target judges the tool's lexer by the reference lexer: check the reference
+# on its own first.
+"$build/fuzz/reference_lexer_check"
 
 mkdir -p "$build/artifacts"
 summary="$build/summary.tsv"
@@ -55,6 +59,7 @@ for target in "${targets[@]}"; do
   limits=(-max_len=4096)
   [[ "$target" == source_scan ]] && limits=(-max_len=16384)
   [[ "$target" == source_scan && "$mode" == --short ]] && limits+=(-len_control=0)
+  [[ -f "$root/fuzz/$target.dict" ]] && limits+=(-dict="$root/fuzz/$target.dict")
   parallel=()
   ((jobs > 1)) && parallel=(-fork="$jobs")
   "$build/fuzz/fuzz_$target" "$work" "$root/fuzz/corpus/$target" "${limits[@]}" "${parallel[@]}" \
