@@ -36,7 +36,13 @@ class context_tracker {
 // Defined here, small and called for every token, so that they are inlined.
 inline void context_tracker::see(const rule_token& token) {
   if (in_exec_) {
-    in_exec_ = !token.is(word_id::end_exec);
+    // Parentheses in EXEC open no group, but a separator period there closes them all,
+    // as anywhere; and END-EXEC is the token that a "(" right after it stands behind.
+    if (token.kind == token_kind::period) groups_.reset();
+    if (token.is(word_id::end_exec)) {
+      in_exec_ = false;
+      groups_.see(token);
+    }
     return;
   }
   if (skipping_) {

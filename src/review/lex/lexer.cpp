@@ -256,7 +256,8 @@ void lexer::state::take_word(const scanned_token& token, bool line_start) {
   if (!rule.numeric) {
     const word_info info = look_up_word(word);
     rule.id = info.id;
-    rule.opens_expression = info.opens_expression;
+    // A "+" or "-" standing alone is an operator: a "(" after it opens an expression.
+    rule.opens_expression = info.opens_expression || word == "+" || word == "-";
   }
   const bool header_place = line_start && (format == source_format::free ||
                                            line->card_column(token.begin) <= header_last_column);
