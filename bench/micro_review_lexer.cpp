@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cobol_mix.h"
-#include "review/read/card_columns.h"
 #include "review/lex/lexer.h"
+#include "review/read/card_columns.h"
 
 namespace {
 

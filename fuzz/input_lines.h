@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "review/read/card_columns.h"
 #include "review/lex/source_line.h"
+#include "review/read/card_columns.h"
 
 namespace fuzzing {
 

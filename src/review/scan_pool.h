@@ -11,8 +11,8 @@
 
 #include "review/file_scan/file_report.h"
 #include "review/file_scan/file_scanner.h"
-#include "review/walk/path_list.h"
 #include "review/output/report_format.h"
+#include "review/walk/path_list.h"
 
 namespace litscan::review {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "review/read/card_columns.h"
 #include "review/lex/lexer.h"
+#include "review/read/card_columns.h"
 
 namespace litscan::review::testing {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "review/lex/source_line.h"
 #include "review/read/default_decoding.h"
 #include "review/read/platform_read.h"
-#include "review/lex/source_line.h"
 
 namespace litscan::review {
 
