@@ -7,7 +7,7 @@
 
 #include "runtime/date.h"
 #include "runtime/process.h"
-#include "textio/console.h"
+#include "textio/control_pictures.h"
 
 namespace litscan::testing {
 namespace {
