@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/report/report_writer.h"
+#include "classic/scan/literal_finder.h"
+#include "classic/scan/source_line_reader.h"
+#include "classic/textio/console.h"
 #include "micro_fixture.h"
-#include "report/report_writer.h"
-#include "scan/literal_finder.h"
-#include "scan/source_line_reader.h"
-#include "textio/console.h"
 
 namespace {
 
@@ -78,32 +78,33 @@ class redirected_stdout {
 // What an examination works on, as the file loop has it: a source line, its number,
 // the token table and the report at a path in a temporary directory.
 struct examination_run {
-  litscan::decimal_counter<5> line_number;
-  litscan::token_table tokens;
-  litscan::report_writer report;
+  litscan::classic::decimal_counter<5> line_number;
+  litscan::classic::token_table tokens;
+  litscan::classic::report_writer report;
 };
 
 // Opens a fresh report at report_path for a new pass.
 void prepare_run(examination_run& run, const std::string& report_path) {
-  if (report_path.size() > litscan::report_name_width) {
+  if (report_path.size() > litscan::classic::report_name_width) {
     std::fprintf(stderr, "micro: %s is longer than a report name; set a shorter TMPDIR\n",
                  report_path.c_str());
     std::exit(1);
   }
   run.line_number.reset();
   if (run.report.is_open()) run.report.close();
-  run.report.open(litscan::fixed_field<litscan::report_name_width>(report_path));
+  run.report.open(litscan::classic::fixed_field<litscan::classic::report_name_width>(report_path));
 }
 
 // One procedure-part code line, as the scan and the file loop treat it: the
 // examination, then the literal record written and echoed.
 void examine(examination_run& run, const char* record) {
   run.line_number.advance();
-  const char* text = record + litscan::text_first_column - 1;
-  if (litscan::classify_code_line(text, true, false, run.tokens) != litscan::line_kind::literal)
+  const char* text = record + litscan::classic::text_first_column - 1;
+  if (litscan::classic::classify_code_line(text, true, false, run.tokens) !=
+      litscan::classic::line_kind::literal)
     return;
   run.report.write_literal("PGM00001.CBL", run.line_number.view(), {record, record_width});
-  litscan::console_show_line(run.report.record());
+  litscan::classic::console_show_line(run.report.record());
 }
 
 // The procedure-part code lines of the mix: all of them, and those that litscan
@@ -124,7 +125,7 @@ struct procedure_lines {
       const std::string_view line(text.data() + start, end - start);
       start = end + 1;
       const std::string record = as_record(line);
-      if (litscan::is_comment_or_blank(record.data())) continue;
+      if (litscan::classic::is_comment_or_blank(record.data())) continue;
       if (record.find("PROCEDURE DIVISION.") != std::string::npos) in_procedure = true;
       if (record.find("PROGRAM-ID.") != std::string::npos) in_procedure = false;
       if (!in_procedure) continue;
@@ -187,13 +188,13 @@ void examine_lines_without_literals(benchmark::State& state) {
 // numeric tests, with the verdict kept but no record built or written.
 void classify_procedure_lines(benchmark::State& state) {
   const line_set& lines = shared_examination().lines.all;
-  litscan::token_table tokens;
+  litscan::classic::token_table tokens;
   for (auto _ : state) {
     std::size_t literal_lines = 0;
     for (std::size_t i = 0; i < lines.count; ++i) {
-      const char* text = lines.record(i) + litscan::text_first_column - 1;
-      literal_lines +=
-          litscan::classify_code_line(text, true, false, tokens) == litscan::line_kind::literal;
+      const char* text = lines.record(i) + litscan::classic::text_first_column - 1;
+      literal_lines += litscan::classic::classify_code_line(text, true, false, tokens) ==
+                       litscan::classic::line_kind::literal;
     }
     benchmark::DoNotOptimize(literal_lines);
   }

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "classic/textio/fixed_field.h"
+#include "classic/textio/text_file.h"
 #include "micro_fixture.h"
-#include "textio/fixed_field.h"
-#include "textio/text_file.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ struct cached_source {
 
 void read_next_over_cached_file(benchmark::State& state) {
   static cached_source source;
-  litscan::fixed_field<128> name(source.path);
-  litscan::fixed_field<80> record;
-  litscan::text_file file(name, record);
+  litscan::classic::fixed_field<128> name(source.path);
+  litscan::classic::fixed_field<80> record;
+  litscan::classic::text_file file(name, record);
   for (auto _ : state) {
     file.open_input();
     if (!file.status.is("00")) {
@@ -47,7 +47,7 @@ void read_next_over_cached_file(benchmark::State& state) {
     do {
       file.read_next();
       benchmark::DoNotOptimize(record.bytes);
-    } while (file.status.kind() == litscan::status_kind::success);
+    } while (file.status.kind() == litscan::classic::status_kind::success);
     file.close_file();
   }
   const auto passes = static_cast<double>(state.iterations());

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "report/report_name.h"
-#include "runtime/command_line.h"
-#include "runtime/run_options.h"
-#include "textio/fixed_field.h"
+#include "classic/report/report_name.h"
+#include "classic/runtime/command_line.h"
+#include "classic/runtime/run_options.h"
+#include "classic/textio/fixed_field.h"
 
 namespace {
 
@@ -39,12 +39,14 @@ std::size_t skip_spaces(std::string_view text, std::size_t i) {
 // The command-line text as the rules form it: spaces skipped, a leading option group
 // applied and dropped, spaces skipped again, one space behind a non-empty rest.
 // False when the group has no ")" or is malformed.
-bool reference_text(std::string_view tail, litscan::run_options& options, std::string& text) {
+bool reference_text(std::string_view tail, litscan::classic::run_options& options,
+                    std::string& text) {
   std::size_t i = skip_spaces(tail, 0);
   if (i < tail.size() && tail[i] == '(' && i + 1 < tail.size()) {
     const std::size_t close = tail.find(')', i + 1);
     if (close == std::string_view::npos) return false;
-    if (!litscan::apply_option_items(tail.substr(i + 1, close - i - 1), options)) return false;
+    if (!litscan::classic::apply_option_items(tail.substr(i + 1, close - i - 1), options))
+      return false;
     i = skip_spaces(tail, close + 1);
   }
   text = std::string(tail.substr(i));
@@ -97,22 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> args;
   split_input({reinterpret_cast<const char*>(data), size}, cobsw, args);
 
-  litscan::run_options options;
-  if (cobsw.size() <= cobsw_limit) litscan::apply_option_items(cobsw, options);
+  litscan::classic::run_options options;
+  if (cobsw.size() <= cobsw_limit) litscan::classic::apply_option_items(cobsw, options);
 
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   std::string expected_tail;
   for (std::size_t a = 1; a < args.size(); ++a) expected_tail += (a > 1 ? " " : "") + args[a];
-  const std::string tail = litscan::join_arguments(static_cast<int>(argv.size()), argv.data());
+  const std::string tail =
+      litscan::classic::join_arguments(static_cast<int>(argv.size()), argv.data());
   require(tail == expected_tail, "arguments joined with one space each, nothing cut");
   const std::string_view tail_view(tail);
 
-  litscan::run_options expected_options = options;
+  litscan::classic::run_options expected_options = options;
   std::string expected_text;
   const bool expected_ok = reference_text(tail_view, expected_options, expected_text);
-  litscan::command_line_text text;
-  const bool ok = litscan::form_command_line_text(tail_view, options, text);
+  litscan::classic::command_line_text text;
+  const bool ok = litscan::classic::form_command_line_text(tail_view, options, text);
   require(ok == expected_ok, "option group accepted or refused as the rules say");
   if (!ok) return 0;
   require(text.bytes == expected_text && text.remaining == expected_text.size(),
@@ -121,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "option group applied");
 
   std::vector<char> field(command_line_width);
-  litscan::fetch_command_line(text, field.data(), field.size());
+  litscan::classic::fetch_command_line(text, field.data(), field.size());
   std::string expected_field = expected_text.substr(0, command_line_width);
   expected_field.resize(command_line_width, ' ');
   require(std::string_view(field.data(), field.size()) == expected_field, "command line field");
   std::vector<char> second(command_line_width);
-  litscan::fetch_command_line(text, second.data(), second.size());
+  litscan::classic::fetch_command_line(text, second.data(), second.size());
   std::string expected_second =
       expected_text.size() > command_line_width ? expected_text.substr(command_line_width) : "";
   expected_second = expected_second.substr(0, command_line_width);
@@ -134,13 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::string_view(second.data(), second.size()) == expected_second,
           "a second fetch delivers what the first left over");
 
-  const litscan::fixed_field<50> file_group(litscan::first_word({field.data(), field.size()}));
+  const litscan::classic::fixed_field<50> file_group(
+      litscan::classic::first_word({field.data(), field.size()}));
   std::string expected_group = expected_field.substr(0, expected_field.find(' ')).substr(0, 50);
   expected_group.resize(50, ' ');
   require(file_group.view() == expected_group, "file group is the first word, cut to 50");
 
-  const litscan::fixed_field<litscan::report_name_width> report_name =
-      litscan::derive_report_name(file_group.up_to_space(), fixed_date);
+  const litscan::classic::fixed_field<litscan::classic::report_name_width> report_name =
+      litscan::classic::derive_report_name(file_group.up_to_space(), fixed_date);
   require(report_name.view() == reference_report_name(file_group.view()),
           "report name derived as the naming rules say");
   return 0;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "enumerate/pattern_match.h"
+#include "classic/enumerate/pattern_match.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (nul == std::string_view::npos) return -1;
   const std::string_view pattern = input.substr(0, nul);
   const std::string_view name = input.substr(nul + 1);
-  if (litscan::name_matches(pattern, name) != reference_match(pattern, name)) {
+  if (litscan::classic::name_matches(pattern, name) != reference_match(pattern, name)) {
     std::fprintf(stderr, "matcher disagrees with the rules\n");
     std::abort();
   }

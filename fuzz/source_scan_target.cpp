@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "classic/report/report_writer.h"
+#include "classic/runtime/run_options.h"
+#include "classic/scan/literal_finder.h"
+#include "classic/scan/source_line_reader.h"
 #include "reference_reader.h"
-#include "report/report_writer.h"
-#include "runtime/run_options.h"
-#include "scan/literal_finder.h"
-#include "scan/source_line_reader.h"
 
 namespace {
 
@@ -35,15 +35,15 @@ struct scratch_files {
 
 // The source file and the report, as the file loop holds them.
 struct scan_files {
-  litscan::fixed_field<64> source_path;
-  litscan::source_record source_record;
-  litscan::text_file source_file{source_path, source_record};
-  litscan::report_writer report;
+  litscan::classic::fixed_field<64> source_path;
+  litscan::classic::source_record source_record;
+  litscan::classic::text_file source_file{source_path, source_record};
+  litscan::classic::report_writer report;
 };
 
 scratch_files scratch;
 scan_files run;
-litscan::fixed_field<litscan::report_name_width> report_name;
+litscan::classic::fixed_field<litscan::classic::report_name_width> report_name;
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -102,7 +102,7 @@ void check_records(const std::vector<reference::record>& expected) {
 // read_next_code_line: each code line with the number of its record, none skipped.
 void check_code_lines(const std::vector<reference::record>& expected) {
   open_source();
-  litscan::source_line_reader reader(run.source_file, run.source_record);
+  litscan::classic::source_line_reader reader(run.source_file, run.source_record);
   std::size_t index = 0;
   while (reader.next_code_line()) {
     while (index < expected.size() && reference::is_comment_or_blank(expected[index].bytes))
@@ -164,22 +164,22 @@ void check_report(std::string_view report, const std::vector<reference::record>&
 }
 
 // Writes each reported line to the report as its literal record.
-class report_sink final : public litscan::literal_sink {
+class report_sink final : public litscan::classic::literal_sink {
  public:
-  void literal_line(const litscan::decimal_counter<5>& line_number,
-                    const litscan::source_record& record) override {
+  void literal_line(const litscan::classic::decimal_counter<5>& line_number,
+                    const litscan::classic::source_record& record) override {
     const auto written = run.report.write_literal(source_name, line_number.view(), record.view());
-    require(written == litscan::report_outcome::done, "literal record written");
+    require(written == litscan::classic::report_outcome::done, "literal record written");
   }
 };
 
 void scan_into_report(const std::vector<reference::record>& expected, bool nul_convention) {
-  require(run.report.open(report_name) == litscan::report_outcome::done, "report opens");
+  require(run.report.open(report_name) == litscan::classic::report_outcome::done, "report opens");
   open_source();
   report_sink sink;
-  litscan::scan_source_file(run.source_file, run.source_record, false, sink);
+  litscan::classic::scan_source_file(run.source_file, run.source_record, false, sink);
   run.source_file.close_file();
-  require(run.report.close() == litscan::report_outcome::done, "report closes");
+  require(run.report.close() == litscan::classic::report_outcome::done, "report closes");
   std::string report = read_report();
   for (int header = 0; header < 3; ++header) report.erase(0, report.find('\n') + 1);
   check_report(report, expected, nul_convention);
@@ -209,13 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   write_source(data, size);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   for (const bool nul_convention : {true, false}) {
-    litscan::active_options().set('N', 0, nul_convention);
+    litscan::classic::active_options().set('N', 0, nul_convention);
     const std::vector<reference::record> expected =
         reference::read_records(bytes, nul_convention, source_width);
     check_records(expected);
     check_code_lines(expected);
     scan_into_report(expected, nul_convention);
   }
-  litscan::active_options().set('N', 0, true);
+  litscan::classic::active_options().set('N', 0, true);
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "review/help_text.h"
 
-#include "runtime/version.h"
+#include "common/version.h"
 
 namespace litscan::review {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/break_signals.h"
 #include "review/baseline/baseline_file.h"
 #include "review/help_text.h"
 #include "review/output/csv_format.h"
@@ -13,10 +14,9 @@
 #include "review/output/sarif_format.h"
 #include "review/output/text_format.h"
 #include "review/review_options.h"
-#include "review/scan_pool.h"
-#include "review/walk/file_access.h"
+#include "review/scan_pool/scan_pool.h"
+#include "review/sys/file_access.h"
 #include "review/walk/tree_walk.h"
-#include "runtime/break_signals.h"
 
 namespace litscan::review {
 
@@ -145,10 +145,6 @@ int review(review_options& options) {
 }
 
 }  // namespace
-
-bool is_review_run(int argc, char** argv) {
-  return argc > 1 && argv[1][0] == '-';
-}
 
 int run_review(int argc, char** argv) {
   // A closed output pipe ends the run at once and quietly, as for any filter.

@@ -3,10 +3,6 @@
 
 namespace litscan::review {
 
-// True when the command line asks for a review run: its first argument begins with
-// "-". Any other command line is a classic run.
-bool is_review_run(int argc, char** argv);
-
 // Runs the review that the command line asks for and returns the exit status: 0 when
 // no finding was reported, 1 when one was, 2 after a usage error, an unreadable path
 // or a failed write, 64 after a break.

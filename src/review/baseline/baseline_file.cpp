@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "review/baseline/baseline_handlers.h"
-#include "review/read/platform_read.h"
-#include "review/walk/file_access.h"
+#include "review/sys/file_access.h"
+#include "review/sys/platform_read.h"
 
 namespace litscan::review {
 

@@ -1,6 +1,6 @@
 #include "review/file_scan/file_report.h"
 
-#include "review/walk/file_access.h"
+#include "review/sys/file_access.h"
 
 namespace litscan::review {
 

@@ -1,7 +1,7 @@
 #include "review/file_scan/file_scanner.h"
 
-#include "review/walk/file_access.h"
-#include "runtime/break_signals.h"
+#include "common/break_signals.h"
+#include "review/sys/file_access.h"
 
 namespace litscan::review {
 

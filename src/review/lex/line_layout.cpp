@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "common/byte_runs.h"
 #include "review/lex/char_class.h"
-#include "textio/byte_runs.h"
 
 namespace litscan::review {
 namespace {

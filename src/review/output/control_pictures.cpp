@@ -1,6 +1,6 @@
 #include "review/output/control_pictures.h"
 
-#include "textio/control_pictures.h"
+#include "common/control_pictures.h"
 
 namespace litscan::review {
 

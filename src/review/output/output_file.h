@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "review/walk/file_access.h"
+#include "review/sys/file_access.h"
 
 namespace litscan::review {
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "runtime/break_signals.h"
+#include "common/break_signals.h"
 
 namespace litscan::review {
 

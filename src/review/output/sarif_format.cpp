@@ -1,9 +1,9 @@
 #include "review/output/sarif_format.h"
 
+#include "common/version.h"
 #include "review/output/artifact_uri.h"
 #include "review/output/json_string.h"
 #include "review/output/number_text.h"
-#include "runtime/version.h"
 
 namespace litscan::review {
 

@@ -7,7 +7,7 @@
 
 #include "review/read/default_decoding.h"
 #include "review/read/named_decoding.h"
-#include "review/read/platform_read.h"
+#include "review/sys/platform_read.h"
 
 namespace litscan::review {
 

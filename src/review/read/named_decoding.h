@@ -9,7 +9,7 @@
 
 #include "review/lex/source_line.h"
 #include "review/read/default_decoding.h"
-#include "review/read/platform_read.h"
+#include "review/sys/platform_read.h"
 
 namespace litscan::review {
 

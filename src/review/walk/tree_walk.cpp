@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <vector>
 
-#include "review/walk/file_access.h"
+#include "common/break_signals.h"
+#include "review/sys/file_access.h"
 #include "review/walk/path_display.h"
-#include "runtime/break_signals.h"
 
 namespace litscan::review {
 

@@ -1,0 +1,66 @@
+#include "classic/scan/numeric_literal.h"
+
+#include <cstdint>
+
+#include "classic/scan/line_splitter.h"
+
+namespace litscan::classic {
+
+namespace {
+
+// A numeric literal begins with a digit, or with a sign and a digit.
+bool is_numeric_entry(std::string_view entry) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (entry.empty()) return false;
+  return digit(entry[0]) ||
+         ((entry[0] == '+' || entry[0] == '-') && entry.size() > 1 && digit(entry[1]));
+}
+
+// The plain rule: split the line and look at each entry in turn.
+bool has_numeric_entry_by_split(const char* text) {
+  token_table table;
+  split_line(text, table);
+  for (std::size_t i = 0; i < table.filled; ++i)
+    if (is_numeric_entry(table.entry(i))) return true;
+  return false;
+}
+
+struct token_starts {
+  unsigned count = 0;    // tokens that start after the first one
+  bool numeric = false;  // one of them begins like a numeric literal
+};
+
+// One step of the whole-line pass at position p, with the bytes before, at and
+// after p. Byte-wide values throughout keep sixteen positions in one vector register.
+inline void look_at(std::uint8_t prev, std::uint8_t cur, std::uint8_t next, std::uint8_t& count,
+                    std::uint8_t& numeric) {
+  const std::uint8_t starts = (prev == '(') | (prev == ',') | ((prev == ' ') & (cur != ' '));
+  const std::uint8_t digit = static_cast<std::uint8_t>(cur - '0') < 10;
+  const std::uint8_t signed_digit =
+      ((cur == '+') | (cur == '-')) & (static_cast<std::uint8_t>(next - '0') < 10);
+  count = static_cast<std::uint8_t>(count + starts);
+  numeric |= starts & (digit | signed_digit);
+}
+
+// A token starts at p >= 1 right after "(" or ",", or where a run of spaces ends
+// (an empty token starts at a delimiter). The pass has no early exit, so the
+// compiler can test 16 positions at a time.
+token_starts find_token_starts(const char* text) {
+  const auto* t = reinterpret_cast<const unsigned char*>(text);
+  constexpr std::size_t last = text_length - 1;
+  std::uint8_t count = 0, numeric = 0;
+  for (std::size_t p = 1; p < last; ++p) look_at(t[p - 1], t[p], t[p + 1], count, numeric);
+  look_at(t[last - 1], t[last], ' ', count, numeric);  // nothing of the line follows it
+  return {count, numeric != 0};
+}
+
+}  // namespace
+
+bool has_numeric_entry(const char* text) {
+  const token_starts starts = find_token_starts(text);
+  // With more than 32 tokens behind the first, only the first 32 are entries.
+  if (starts.count > token_entries) return has_numeric_entry_by_split(text);
+  return starts.numeric;
+}
+
+}  // namespace litscan::classic

@@ -1,0 +1,206 @@
+// Reading a baseline: the fingerprints of litscan json and of sarif logs (litscan's
+// own and as other tools rewrite them), read block by block, and malformed input
+// refused with where and why.
+#include "review/baseline/baseline_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace litscan::review {
+namespace {
+
+using litscan::testing::temp_dir;
+
+// A text given in blocks of at most `block` bytes, so that every refill boundary
+// falls somewhere new.
+class text_blocks final : public byte_source {
+ public:
+  text_blocks(std::string text, std::size_t block) : text_(std::move(text)), block_(block) {}
+  std::string_view next_block() override {
+    const std::string_view left = std::string_view(text_).substr(at_);
+    const std::string_view block = left.substr(0, block_);
+    at_ += block.size();
+    return block;
+  }
+
+ private:
+  std::string text_;
+  std::size_t block_;
+  std::size_t at_ = 0;
+};
+
+struct read_outcome {
+  bool read = false;
+  std::string reason;
+  fingerprint_set fingerprints;
+};
+
+read_outcome read_text(const std::string& text, std::size_t block = 1 << 16) {
+  text_blocks blocks(text, block);
+  read_outcome outcome;
+  outcome.read = read_baseline_text(blocks, outcome.fingerprints, outcome.reason);
+  return outcome;
+}
+
+// Which of the candidates the set holds.
+std::vector<std::uint64_t> held(const fingerprint_set& set, std::vector<std::uint64_t> candidates) {
+  std::erase_if(candidates, [&](std::uint64_t f) { return !set.contains(f); });
+  return candidates;
+}
+
+const std::vector<std::uint64_t> candidates = {0x0123456789abcdef, 0xfedcba9876543210,
+                                               0x00000000000000ff, 0x1111111111111111};
+
+TEST(ReviewBaseline, TakesTheFingerprintsOfEveryLayoutAtEveryBlockSize) {
+  const std::string json_lines =
+      "{\"type\":\"finding\",\"path\":\"a.cbl\",\"line\":1,\"value\":\"'x'\",\"text\":\"  "
+      "DISPLAY 'x'.\",\"fingerprint\":\"0123456789abcdef\"}\n"
+      "{\"type\":\"diagnostic\",\"path\":\"b.cpy\",\"code\":\"no-procedure-division\","
+      "\"message\":\"no procedure division\"}\n"
+      "{\"type\":\"finding\",\"line\":2,\"fingerprint\":\"FEDCBA9876543210\"}\n"
+      "{\"type\":\"summary\",\"files\":2,\"findings\":2,\"lines\":2,\"baseline\":0}\n";
+  const std::string litscan_sarif =
+      R"({"$schema":"https://json.schemastore.org/sarif-2.1.0.json","version":"2.1.0","runs":[{)"
+      R"("tool":{"driver":{"name":"litscan","rules":[{"id":"LIT001"}]}},"results":[)"
+      "\n"
+      R"({"ruleId":"LIT001","partialFingerprints":{"literal/v1":"0123456789abcdef"},)"
+      R"("properties":{"value":"'x'"}},)"
+      "\n"
+      R"({"ruleId":"LIT002","partialFingerprints":{"literal/v1":"fedcba9876543210"}})"
+      "\n],\"invocations\":[{\"executionSuccessful\":true,\"toolExecutionNotifications\":[]}]}]}\n";
+  // As another tool writes a log back: indented, members reordered, escapes where
+  // litscan writes none, more runs, and results of other tools without our key.
+  const std::string rewritten_sarif = R"(
+    {
+      "runs" : [
+        { "results" : [ ] },
+        {
+          "results": [
+            { "partialFingerprints": { "other/v2": "zz", "literal\/v1": "00000000000000FF" },
+              "locations": [ { "physicalLocation": { "region": { "startLine": 1e0 } } } ] },
+            { "ruleId": "X", "rank": -1.5E+2, "suppressed": false, "baselineState": null },
+            { "partialFingerprints": { "\u006citeral/v1": "1111111111111111" } }
+          ],
+          "tool": { "driver": { "name": "other \ud83d\ude00" } }
+        }
+      ],
+      "version": "2.1.0"
+    }
+  )";
+  const struct {
+    const char* title;
+    std::string text;
+    std::vector<std::uint64_t> expected;
+  } cases[] = {
+      {"litscan json", json_lines, {candidates[0], candidates[1]}},
+      {"json with CR LF, blank lines, blanks around and members in another order",
+       " \r\n\t\n{\"type\":\"summary\"}  \r\n\n" +
+           std::string("\t{\"fingerprint\":\"0123456789abcdef\",\"type\":\"finding\"}\r\n"),
+       {candidates[0]}},
+      {"json of a run without findings", "{\"type\":\"summary\",\"files\":0}\n", {}},
+      {"litscan sarif", litscan_sarif, {candidates[0], candidates[1]}},
+      {"sarif rewritten by another tool", rewritten_sarif, {candidates[2], candidates[3]}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
+      SCOPED_TRACE(std::string(c.title) + ", blocks of " + std::to_string(block));
+      const read_outcome outcome = read_text(c.text, block);
+      ASSERT_TRUE(outcome.read) << outcome.reason;
+      EXPECT_EQ(held(outcome.fingerprints, candidates), c.expected);
+    }
+  }
+}
+
+TEST(ReviewBaseline, RefusesWhatIsNoBaselineSayingWhereAndWhy) {
+  const std::string finding = "{\"type\":\"finding\",\"fingerprint\":\"0123456789abcdef\"}";
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"", "not an output of litscan in the json or sarif format"},
+      {" \n\t", "not an output of litscan in the json or sarif format"},
+      {"[]", "not an output of litscan in the json or sarif format"},
+      {"path,line\r\n", "not an output of litscan in the json or sarif format"},
+      // litscan json
+      {finding + "\n{\"type\":\"finding\",\"line\":3}\n",
+       "line 2, column 28: a finding has no fingerprint"},
+      {"{\"type\":\"finding\",\"fingerprint\":\"0123\"}",
+       "line 1, column 40: a finding's fingerprint is not 16 hexadecimal digits"},
+      {"{\"type\":\"finding\",\"fingerprint\":81985529216486895}",
+       "line 1, column 51: a finding's fingerprint is not 16 hexadecimal digits"},
+      {finding + "\n[1]\n", "line 2, column 2: a line holds no JSON object"},
+      {finding + "\n\"text\"\n", "line 2, column 7: a line holds no JSON object"},
+      {finding + " " + finding, "line 1, column 53: only blanks may follow the value on its line"},
+      {"{\"type\":\"finding\",\n\"fingerprint\":\"0123456789abcdef\"}",
+       "line 1, column 19: the line ends inside a value"},
+      {"{\"type\":\"finding\",}", "line 1, column 19: expected a member name"},
+      {"{\"type\":\"finding\" \"x\":1}", "line 1, column 19: expected ',' or '}'"},
+      {"{\"type\"}", "line 1, column 8: expected ':' after a member name"},
+      {finding.substr(0, 40), "line 1, column 41: a string is not closed"},
+      {"{\"type\":\"finding\",\"x\":[1,]}", "line 1, column 26: expected a value"},
+      {"{\"type\":\"x\",\"n\":01}", "line 1, column 18: expected ',' or '}'"},
+      {"{\"type\":\"x\",\"n\":1.}", "line 1, column 19: expected a digit after the decimal point"},
+      {"{\"type\":\"x\",\"n\":1e}", "line 1, column 19: expected a digit in the exponent"},
+      {"{\"type\":\"x\",\"n\":-}", "line 1, column 18: expected a digit"},
+      {"{\"type\":\"x\",\"n\":tru}", "line 1, column 20: expected a value"},
+      {"{\"type\":\"x\",\"n\":NaN}", "line 1, column 17: expected a value"},
+      {"{\"type\":\"a\tb\"}",
+       "line 1, column 11: a control character stands unescaped in a string"},
+      {"{\"type\":\"\\x\"}", "line 1, column 11: an unknown escape in a string"},
+      {"{\"type\":\"\\u12G4\"}", "line 1, column 14: expected four hexadecimal digits after \\u"},
+      {"{\"type\":\"\\ud800\"}", "line 1, column 16: a lone surrogate in a string"},
+      {"{\"type\":\"\\udc00\\ud800\"}", "line 1, column 16: a lone surrogate in a string"},
+      {"{\"type\":\"\\ud800\\u0041\"}", "line 1, column 22: a lone surrogate in a string"},
+      {"{\"type\":\"caf\xe9\"}", "line 1, column 15: a string is not valid UTF-8"},
+      {"{\"type\":\"x\",\"n\":" + std::string(600, '[') + std::string(600, ']') + "}",
+       "line 1, column 528: values are nested too deeply"},
+      // sarif
+      {"{\"version\":\"2.1.0\"}", "a sarif log without \"runs\""},
+      {"{\"runs\":{}}", "line 1, column 10: \"runs\" is not an array"},
+      {"{\"runs\":[[]]}", "line 1, column 11: a run is not an object"},
+      {"{\"runs\":[{\"results\":{}}]}", "line 1, column 22: \"results\" is not an array"},
+      {"{\"runs\":[{\"results\":[7]}]}", "line 1, column 23: a result is not an object"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":[]}]}]}",
+       "line 1, column 46: \"partialFingerprints\" is not an object"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v1\":12}}]}]}",
+       "line 1, column 61: \"literal/v1\" is not a string"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v1\":\"12\"}}]}]}",
+       "line 1, column 63: a \"literal/v1\" fingerprint is not 16 hexadecimal digits"},
+      {"{\"runs\":[]}\n{\"runs\":[]}", "line 2, column 1: only blanks may follow the value"},
+      {"{\"runs\":[]", "line 1, column 11: expected ',' or '}'"},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{1} << 16}) {
+      SCOPED_TRACE(c.text);
+      const read_outcome outcome = read_text(c.text, block);
+      EXPECT_FALSE(outcome.read);
+      EXPECT_EQ(outcome.reason, c.reason);
+    }
+  }
+}
+
+TEST(ReviewBaseline, AFileThatCannotBeReadGivesItsReason) {
+  const temp_dir dir;
+  fingerprint_set fingerprints;
+  std::string reason;
+  EXPECT_FALSE(read_baseline_file(dir.file("missing.json"), fingerprints, reason));
+  EXPECT_EQ(reason, "No such file or directory");
+  EXPECT_FALSE(read_baseline_file(dir.path(), fingerprints, reason));
+  EXPECT_EQ(reason, "Is a directory");
+}
+
+TEST(ReviewBaseline, ASetHoldsEachFingerprintOnce) {
+  fingerprint_set set;
+  for (const std::uint64_t f : {5u, 3u, 5u, 9u, 3u}) set.add(f);
+  set.finish();
+  EXPECT_EQ(held(set, {1, 3, 5, 7, 9}), (std::vector<std::uint64_t>{3, 5, 9}));
+}
+
+}  // namespace
+}  // namespace litscan::review

@@ -1,0 +1,217 @@
+// The review run's walk on real directories: which names it takes, how it shows
+// them and in which order, and what a named path that cannot be reached becomes.
+#include "review/walk/tree_walk.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace litscan::review {
+namespace {
+
+using litscan::testing::temp_dir;
+
+// Runs from a fresh temporary directory, so that paths can be given as relative.
+class ReviewTreeWalk : public ::testing::Test {
+ protected:
+  ReviewTreeWalk() {
+    saved_ = getcwd(nullptr, 0);
+    EXPECT_EQ(chdir(dir_.path().c_str()), 0);
+  }
+  ~ReviewTreeWalk() override {
+    EXPECT_EQ(chdir(saved_), 0);
+    free(saved_);
+  }
+
+  void file(const std::string& path) { dir_.write(path, "x\n"); }
+  void directory(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0) << path; }
+  void link(const std::string& target, const std::string& path) {
+    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
+  }
+
+  // The list for the named paths, one line per entry: its shown path, and for a
+  // failure its state and errno.
+  std::vector<std::string> walk(const std::vector<std::string>& named) {
+    path_list list;
+    const walk_settings settings{&patterns, hidden};
+    for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings, list));
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const path_entry entry = list[i];
+      std::string line(entry.shown);
+      if (entry.state == path_state::not_found) line += " not-found " + std::to_string(entry.error);
+      if (entry.state == path_state::unreadable)
+        line += " unreadable " + std::to_string(entry.error);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  name_patterns patterns;
+  bool hidden = false;
+
+ private:
+  temp_dir dir_;
+  char* saved_ = nullptr;
+};
+
+using lines = std::vector<std::string>;
+
+TEST_F(ReviewTreeWalk, ByteOrderOfTheWholeShownPathNotDirectoryByDirectory) {
+  directory("src");
+  directory("src/a");
+  directory("src/a-b");
+  for (const char* name : {"src/a/z.cbl", "src/a-b/y.cbl", "src/a.cbl", "src/B.cbl", "src/_.cbl"})
+    file(name);
+  // "-" (2D) and "." (2E) sort before "/" (2F); capitals before "_" before lowercase.
+  EXPECT_EQ(walk({"src"}),
+            (lines{"src/B.cbl", "src/_.cbl", "src/a-b/y.cbl", "src/a.cbl", "src/a/z.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, ShownPathsFollowTheDirectoryAsGiven) {
+  directory("src");
+  file("src/a.cbl");
+  file("top.cbl");
+  EXPECT_EQ(walk({"src"}), lines{"src/a.cbl"});
+  EXPECT_EQ(walk({"src/"}), lines{"src/a.cbl"});
+  EXPECT_EQ(walk({"src//"}), lines{"src//a.cbl"});
+  EXPECT_EQ(walk({"./src"}), lines{"./src/a.cbl"});
+  EXPECT_EQ(walk({"."}), (lines{"src/a.cbl", "top.cbl"}));
+  EXPECT_EQ(walk({"./"}), (lines{"./src/a.cbl", "./top.cbl"}));
+  EXPECT_EQ(walk({"src/../src"}), lines{"src/../src/a.cbl"});
+}
+
+TEST_F(ReviewTreeWalk, NamedPathsInTheirOrderEachWalkSortedAndNothingMerged) {
+  directory("d");
+  file("d/b.cbl");
+  file("d/a.cbl");
+  file("z.cbl");
+  EXPECT_EQ(walk({"z.cbl", "d", "z.cbl", "d/a.cbl"}),
+            (lines{"z.cbl", "d/a.cbl", "d/b.cbl", "z.cbl", "d/a.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, DefaultIncludesIgnoreAsciiCaseOnly) {
+  directory("d");
+  for (const char* name : {"d/A.CBL", "d/b.Cob", "d/c.cobol", "d/d.CPY", "d/e.txt", "d/f.cbl~",
+                           "d/g.cb", "d/cbl", "d/\xC3\xA9.cbl"})
+    file(name);
+  EXPECT_EQ(walk({"d"}), (lines{"d/A.CBL", "d/b.Cob", "d/c.cobol", "d/d.CPY", "d/\xC3\xA9.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, FirstIncludeReplacesTheDefaultsAndIncludesAddUp) {
+  directory("d");
+  for (const char* name : {"d/a.cbl", "d/b.txt", "d/C.TXT", "d/d.src", "d/e"}) file(name);
+  patterns.add_include("*.txt");
+  EXPECT_EQ(walk({"d"}), (lines{"d/C.TXT", "d/b.txt"}));
+  patterns.add_include("?");
+  EXPECT_EQ(walk({"d"}), (lines{"d/C.TXT", "d/b.txt", "d/e"}));
+}
+
+TEST_F(ReviewTreeWalk, IncludesMatchTheBaseNameOnly) {
+  directory("d");
+  directory("d/cbl");
+  file("d/cbl/x.txt");
+  file("d/cbl/y.cbl");
+  patterns.add_include("cbl*");
+  EXPECT_EQ(walk({"d"}), lines{});
+}
+
+TEST_F(ReviewTreeWalk, ExcludesMatchTheBaseNameOrThePathBelowAndStarCrossesSlashes) {
+  directory("d");
+  directory("d/gen");
+  directory("d/keep");
+  directory("d/keep/gen");
+  for (const char* name :
+       {"d/gen/a.cbl", "d/keep/b.cbl", "d/keep/gen/c.cbl", "d/keep/OLD.cbl", "d/new.cbl"})
+    file(name);
+  patterns.add_exclude("old.cbl");  // a base name, any case
+  EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/keep/b.cbl", "d/keep/gen/c.cbl", "d/new.cbl"}));
+  patterns.add_exclude("keep/gen");  // a path below the walked directory
+  EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/keep/b.cbl", "d/new.cbl"}));
+  patterns.add_exclude("*/b*");  // "*" matches "/" too
+  EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/new.cbl"}));
+  patterns.add_exclude("gen");  // a directory that matches is not entered
+  EXPECT_EQ(walk({"d"}), lines{"d/new.cbl"});
+}
+
+TEST_F(ReviewTreeWalk, ExcludesAndDotNamesApplyOnlyBelowANamedDirectory) {
+  directory(".hid");
+  file(".hid/a.cbl");
+  file(".hid/.b.cbl");
+  directory(".hid/.sub");
+  file(".hid/.sub/c.cbl");
+  patterns.add_exclude(".hid");
+  EXPECT_EQ(walk({".hid"}), lines{".hid/a.cbl"});
+  hidden = true;
+  EXPECT_EQ(walk({".hid"}), (lines{".hid/.b.cbl", ".hid/.sub/c.cbl", ".hid/a.cbl"}));
+  EXPECT_EQ(walk({"."}), lines{});  // .hid itself is excluded when found in a walk
+}
+
+TEST_F(ReviewTreeWalk, DotNamesLeftOutUnlessHidden) {
+  directory("d");
+  directory("d/.git");
+  file("d/.git/x.cbl");
+  file("d/.y.cbl");
+  file("d/z.cbl");
+  EXPECT_EQ(walk({"d"}), lines{"d/z.cbl"});
+  hidden = true;
+  EXPECT_EQ(walk({"d"}), (lines{"d/.git/x.cbl", "d/.y.cbl", "d/z.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, LinksToFilesTakenLinksToDirectoriesAndBrokenLinksNot) {
+  directory("d");
+  directory("elsewhere");
+  file("elsewhere/in.cbl");
+  file("target.txt");
+  link("../target.txt", "d/to-file.cbl");
+  link("../elsewhere", "d/to-dir");
+  link("../elsewhere", "d/to-dir.cbl");
+  link("missing", "d/dangling.cbl");
+  link("loop.cbl", "d/loop.cbl");
+  link(".", "d/self");
+  EXPECT_EQ(walk({"d"}), lines{"d/to-file.cbl"});
+  // Named, a link to a directory is walked.
+  EXPECT_EQ(walk({"d/to-dir"}), lines{"d/to-dir/in.cbl"});
+}
+
+TEST_F(ReviewTreeWalk, OtherFileTypesOnlyWhenNamed) {
+  directory("d");
+  ASSERT_EQ(mkfifo("d/pipe.cbl", 0644), 0);
+  EXPECT_EQ(walk({"d"}), lines{});
+  EXPECT_EQ(walk({"d/pipe.cbl", "/dev/null"}), (lines{"d/pipe.cbl", "/dev/null"}));
+}
+
+TEST_F(ReviewTreeWalk, NamedFilesAreTakenWhateverTheirName) {
+  file("notes.txt");
+  file("-");
+  EXPECT_EQ(walk({"notes.txt", "-"}), (lines{"notes.txt", "-"}));
+}
+
+TEST_F(ReviewTreeWalk, NamedPathsThatCannotBeReached) {
+  file("f.cbl");
+  link("loop", "loop");
+  const std::string missing = " not-found " + std::to_string(ENOENT);
+  EXPECT_EQ(walk({"nothere", "f.cbl/x", "loop", ""}),
+            (lines{"nothere" + missing, "f.cbl/x not-found " + std::to_string(ENOTDIR),
+                   "loop unreadable " + std::to_string(ELOOP), missing}));
+}
+
+TEST_F(ReviewTreeWalk, InvalidUtf8NamesShownAsIso88591AndSortedAsShown) {
+  directory("d");
+  file("d/\xE9.cbl");      // shown as C3 A9
+  file("d/\xC3\xA8.cbl");  // valid, U+00E8
+  file("d/\xC3\xAA.cbl");  // valid, U+00EA
+  EXPECT_EQ(walk({"d"}), (lines{"d/\xC3\xA8.cbl", "d/\xC3\xA9.cbl", "d/\xC3\xAA.cbl"}));
+  path_list list;
+  const walk_settings settings{&patterns, hidden};
+  ASSERT_TRUE(add_named_path("d", settings, list));
+  EXPECT_EQ(list[1].opened, "d/\xE9.cbl");
+}
+
+}  // namespace
+}  // namespace litscan::review
