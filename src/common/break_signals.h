@@ -9,6 +9,9 @@
 
 namespace litscan {
 
+// The exit status of a run that a break ended, in both runs.
+inline constexpr int break_exit_status = 64;
+
 // What a write into a pipe that nobody reads any more does.
 enum class closed_pipe : std::uint8_t {
   fails_the_write,   // the write fails and the run notices it

@@ -15,8 +15,6 @@ namespace {
 
 // The exit status of a fatal error report.
 constexpr int fatal_exit_status = 32;
-// The exit status of a run ended by a break.
-constexpr int break_exit_status = 64;
 // The longest COBSW value that is read; a longer one is ignored.
 constexpr std::size_t cobsw_limit = 127;
 

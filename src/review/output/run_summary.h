@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/break_signals.h"
 #include "review/file_scan/file_report.h"
 
 namespace litscan::review {
@@ -12,7 +13,7 @@ namespace litscan::review {
 inline constexpr int status_clean = 0;     // no finding reported
 inline constexpr int status_findings = 1;  // at least one finding reported
 inline constexpr int status_trouble = 2;   // a usage error, an unreadable path, a failed write
-inline constexpr int status_break = 64;    // a break signal stopped the run
+inline constexpr int status_break = break_exit_status;  // a break stopped the run
 
 struct run_summary {
   std::uint64_t files = 0;     // files scanned
