@@ -1,5 +1,8 @@
 #include "review/file_scan/file_report.h"
 
+#include <string>
+
+#include "review/read/line_reader.h"
 #include "review/sys/file_access.h"
 
 namespace litscan::review {
@@ -21,7 +24,8 @@ std::string_view diagnostic_code_name(diagnostic_code code) {
 std::string diagnostic_message(const diagnostic& d) {
   switch (d.code) {
     case diagnostic_code::line_too_long:
-      return "a line is longer than 1048576 bytes; it was read up to that length";
+      return "a line is longer than " + std::to_string(line_length_cap) +
+             " bytes; it was read up to that length";
     case diagnostic_code::no_procedure_division:
       return "no procedure division";
     default:

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ascii.h"
+
 namespace litscan::review {
 
 enum class char_class : std::uint8_t {
@@ -46,11 +48,6 @@ inline char_class class_of(char c) {
 // "," and ";" are ordinary characters.
 constexpr bool is_space_or_tab(char c) {
   return c == ' ' || c == '\t';
-}
-
-// The upper case of an ASCII letter; any other byte as it is.
-constexpr char ascii_upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
 }
 
 }  // namespace litscan::review

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "review/lex/column_counter.h"
 #include "review/lex/context_tracker.h"
 #include "review/lex/fingerprint.h"
 #include "review/lex/line_layout.h"
 #include "review/lex/numeric_literal.h"
 #include "review/lex/open_literal.h"
 #include "review/lex/part_tracker.h"
-#include "review/lex/procedure_names.h"
-#include "review/lex/reported_columns.h"
+#include "review/lex/procedure_name_rules.h"
 #include "review/lex/rule_token.h"
 #include "review/lex/string_literal.h"
 #include "review/lex/token_scanner.h"
@@ -22,7 +22,6 @@ namespace litscan::review {
 namespace {
 
 constexpr std::uint32_t no_text = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint32_t text_last_column = 72;
 // In fixed format a paragraph or section header begins in columns 8 to 11.
 constexpr std::uint32_t header_last_column = 11;
 
@@ -85,9 +84,15 @@ struct lexer::state {
   }
 
   // Tokens.
-  token_outcome take(const rule_token& token, bool at_line_start);
-  void take_word(const scanned_token& token, bool line_start);
-  bool take_string(const scanned_token& token);
+  // Applies the rules of the procedure part, the contexts and the procedure names to
+  // the next token, and says whether it is a literal to report.
+  token_outcome apply_rules(const rule_token& token, bool at_line_start);
+  // Reads a word token: a numeric literal is reported, or waits as undecided.
+  void read_word(const scanned_token& token, bool line_start);
+  // Reads the string literal that begins at token.
+  bool read_string(const scanned_token& token);
+  // Reports the undecided numeric word, or drops it as a procedure name, given the
+  // token after it (nullptr at the end of the file).
   void settle_undecided(const rule_token* next);
 
   // Findings.
@@ -120,17 +125,17 @@ void lexer::state::read(const source_line& source) {
   if (literal.is_open()) {
     if (passes_over_open_literal()) {
       literal.pass_over(source.text);
-    } else if (layout.kind == line_kind::continuation && continue_literal(scan_from)) {
+    } else if (layout.kind == source_line_kind::continuation && continue_literal(scan_from)) {
       line_start = false;
     } else {
       close_literal();
     }
   }
-  if (layout.kind == line_kind::directive) {
+  if (layout.kind == source_line_kind::directive) {
     const std::string_view directive =
         source.text.substr(layout.directive_begin, layout.text_end - layout.directive_begin);
     if (const auto switched = source_directive(directive)) format = *switched;
-  } else if (layout.kind != line_kind::comment && !literal.is_open()) {
+  } else if (layout.kind != source_line_kind::comment && !literal.is_open()) {
     scan(scan_from, line_start);
   }
   end_line();
@@ -150,7 +155,8 @@ void lexer::state::finish(file_findings& out) {
 
 // Comment lines, directive lines and blank lines leave an open literal undecided.
 bool lexer::state::passes_over_open_literal() const {
-  return layout.kind == line_kind::comment || layout.kind == line_kind::directive || layout.blank();
+  return layout.kind == source_line_kind::comment || layout.kind == source_line_kind::directive ||
+         layout.blank();
 }
 
 // Continues the open literal on this continuation line, after its first quote of
@@ -213,19 +219,19 @@ void lexer::state::scan(std::size_t from, bool line_start) {
   for (scanned_token token; scanner.next(token); line_start = false) {
     switch (token.kind) {
       case token_kind::word:
-        take_word(token, line_start);
+        read_word(token, line_start);
         break;
       case token_kind::string:
-        if (!take_string(token)) return;
+        if (!read_string(token)) return;
         break;
       default:
-        take(rule_token{token.kind}, false);
+        apply_rules(rule_token{token.kind}, false);
         break;
     }
   }
 }
 
-token_outcome lexer::state::take(const rule_token& token, bool at_line_start) {
+token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
   if (undecided) settle_undecided(&token);
   if (token.is(word_id::mode) && after_debugging_word) debugging_mode = true;
   after_debugging_word = token.is(word_id::debugging);
@@ -249,7 +255,7 @@ token_outcome lexer::state::take(const rule_token& token, bool at_line_start) {
   return outcome;
 }
 
-void lexer::state::take_word(const scanned_token& token, bool line_start) {
+void lexer::state::read_word(const scanned_token& token, bool line_start) {
   const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
   rule_token rule{token_kind::word};
   rule.numeric = may_be_numeric_literal(word) && is_numeric_literal(word);
@@ -261,7 +267,7 @@ void lexer::state::take_word(const scanned_token& token, bool line_start) {
   }
   const bool header_place = line_start && (format == source_format::free ||
                                            line->card_column(token.begin) <= header_last_column);
-  const token_outcome outcome = take(rule, header_place);
+  const token_outcome outcome = apply_rules(rule, header_place);
   if (!outcome.reported) return;
   finding found;
   found.line = found.end_line = line_number;
@@ -283,8 +289,8 @@ void lexer::state::take_word(const scanned_token& token, bool line_start) {
 
 // Reads the string literal that begins at token; false when it stays open to the
 // end of the line's text.
-bool lexer::state::take_string(const scanned_token& token) {
-  const token_outcome outcome = take(rule_token{token_kind::string}, false);
+bool lexer::state::read_string(const scanned_token& token) {
+  const token_outcome outcome = apply_rules(rule_token{token_kind::string}, false);
   const std::string_view text = line->text;
   const char quote = text[token.end];
   const std::size_t closing = find_closing_quote(text, token.end + 1, layout.text_end, quote);

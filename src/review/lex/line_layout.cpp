@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 constexpr std::uint32_t indicator_column = 7;
 constexpr std::uint32_t text_first_column = 8;
-constexpr std::uint32_t text_last_column = 72;
 
 // Code lines are mostly indented and padded with spaces: these two pass over
 // spaces eight at a time. On a little-endian machine the first byte in memory is
@@ -88,16 +87,16 @@ line_layout lay_out_fixed(const source_line& line, bool debugging_mode) {
   const char indicator = areas.indicator == none ? ' ' : line.text[areas.indicator];
   if (indicator == '*' || indicator == '/' ||
       ((indicator == 'D' || indicator == 'd') && !debugging_mode)) {
-    layout.kind = line_kind::comment;
+    layout.kind = source_line_kind::comment;
   } else if (indicator == '>' && areas.text_begin < areas.text_end &&
              line.text[areas.text_begin] == '>') {
-    layout.kind = line_kind::directive;
+    layout.kind = source_line_kind::directive;
     layout.directive_begin = areas.indicator;
   } else if (two_at(line.text, layout.first_nonblank, areas.text_end, '>', '>')) {
-    layout.kind = line_kind::directive;
+    layout.kind = source_line_kind::directive;
     layout.directive_begin = layout.first_nonblank;
   } else if (indicator == '-') {
-    layout.kind = line_kind::continuation;
+    layout.kind = source_line_kind::continuation;
   }
   return layout;
 }
@@ -108,9 +107,9 @@ line_layout lay_out_free(const source_line& line) {
   layout.first_nonblank = skip_spaces_and_tabs(line.text, 0, layout.text_end);
   layout.words_end = end_without_spaces_and_tabs(line.text, layout.first_nonblank, layout.text_end);
   if (two_at(line.text, layout.first_nonblank, layout.text_end, '*', '>')) {
-    layout.kind = line_kind::comment;
+    layout.kind = source_line_kind::comment;
   } else if (two_at(line.text, layout.first_nonblank, layout.text_end, '>', '>')) {
-    layout.kind = line_kind::directive;
+    layout.kind = source_line_kind::directive;
     layout.directive_begin = layout.first_nonblank;
   }
   return layout;

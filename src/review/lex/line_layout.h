@@ -16,10 +16,14 @@
 
 namespace litscan::review {
 
-enum class line_kind : std::uint8_t { code, continuation, comment, directive };
+// The last card column of the fixed format's text area; columns past it are ignored.
+inline constexpr std::uint32_t text_last_column = 72;
+
+// What a physical line is in its source format.
+enum class source_line_kind : std::uint8_t { code, continuation, comment, directive };
 
 struct line_layout {
-  line_kind kind = line_kind::code;
+  source_line_kind kind = source_line_kind::code;
   // The text area: bytes text_begin to text_end of the line.
   std::size_t text_begin = 0;
   std::size_t text_end = 0;

@@ -1,11 +1,10 @@
 #include "review/lex/numeric_literal.h"
 
+#include "common/ascii.h"
+
 namespace litscan::review {
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool is_sign(char c) {
   return c == '+' || c == '-';
 }
@@ -13,7 +12,7 @@ bool is_sign(char c) {
 // The number of digits from i on.
 std::size_t digits_at(std::string_view word, std::size_t i) {
   std::size_t n = 0;
-  while (i + n < word.size() && is_digit(word[i + n])) ++n;
+  while (i + n < word.size() && is_ascii_digit(word[i + n])) ++n;
   return n;
 }
 

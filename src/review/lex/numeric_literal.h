@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/ascii.h"
+
 namespace litscan::review {
 
 // True when word is a fixed-point literal ([+-]? digits, with at most one point that
@@ -15,7 +17,7 @@ bool is_numeric_literal(std::string_view word);
 // a digit, a sign or a point.
 inline bool may_be_numeric_literal(std::string_view word) {
   const char c = word.empty() ? ' ' : word[0];
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+  return is_ascii_digit(c) || c == '+' || c == '-' || c == '.';
 }
 
 // A numeric literal without a plus sign, leading zeros of its integer part (one digit

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/ascii.h"
 #include "review/lex/char_class.h"
 
 namespace litscan::review {

@@ -7,11 +7,11 @@ namespace litscan::review {
 bool map_card_columns(std::string_view text, std::vector<std::uint32_t>& columns) {
   columns.clear();
   if (is_plain_ascii(text.data(), text.size())) return false;
-  fill_card_columns(text, columns);
+  map_utf8_card_columns(text, columns);
   return true;
 }
 
-void fill_card_columns(std::string_view text, std::vector<std::uint32_t>& columns) {
+void map_utf8_card_columns(std::string_view text, std::vector<std::uint32_t>& columns) {
   columns.resize(text.size() + 1);
   std::uint32_t next = 1;  // the column of the next character's first byte
   std::uint32_t start = 1;

@@ -20,6 +20,6 @@ inline std::uint32_t column_after_tab(std::uint32_t column) {
 bool map_card_columns(std::string_view text, std::vector<std::uint32_t>& columns);
 
 // The same map, filled whatever text holds.
-void fill_card_columns(std::string_view text, std::vector<std::uint32_t>& columns);
+void map_utf8_card_columns(std::string_view text, std::vector<std::uint32_t>& columns);
 
 }  // namespace litscan::review

@@ -6,12 +6,12 @@
 
 namespace litscan::review {
 
-void decode_by_default(std::string_view raw, decoding_room& room, source_line& line) {
+void decode_by_default(std::string_view raw, decode_buffers& room, source_line& line) {
   if (is_plain_ascii(raw.data(), raw.size())) {
     line.text = raw;
     line.card_columns = nullptr;
   } else if (is_valid_utf8(raw)) {
-    fill_card_columns(raw, room.columns);
+    map_utf8_card_columns(raw, room.columns);
     line.text = raw;
     line.card_columns = room.columns.data();
   } else {
@@ -19,7 +19,7 @@ void decode_by_default(std::string_view raw, decoding_room& room, source_line& l
   }
 }
 
-void decode_latin1(std::string_view raw, decoding_room& room, source_line& line) {
+void decode_latin1(std::string_view raw, decode_buffers& room, source_line& line) {
   // Each byte of 80h and above becomes two UTF-8 bytes, both standing in its column.
   room.text.resize(raw.size() * 2);
   room.columns.resize(raw.size() * 2 + 1);

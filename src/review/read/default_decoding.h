@@ -13,7 +13,7 @@ namespace litscan::review {
 
 // Room for a decoded line and its card-column map, kept from line to line so that
 // reading allocates only when a line is longer than any before it.
-struct decoding_room {
+struct decode_buffers {
   std::string text;
   std::vector<std::uint32_t> columns;
 };
@@ -21,9 +21,9 @@ struct decoding_room {
 // Decodes raw into line. A line of plain ASCII without TAB, or of valid UTF-8, keeps
 // raw as its text; only an ISO-8859-1 line is copied, into room.text. The map, when a
 // line needs one, is built in room.columns.
-void decode_by_default(std::string_view raw, decoding_room& room, source_line& line);
+void decode_by_default(std::string_view raw, decode_buffers& room, source_line& line);
 
 // Decodes raw as ISO-8859-1 into room and points line at it.
-void decode_latin1(std::string_view raw, decoding_room& room, source_line& line);
+void decode_latin1(std::string_view raw, decode_buffers& room, source_line& line);
 
 }  // namespace litscan::review

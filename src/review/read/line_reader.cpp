@@ -39,16 +39,16 @@ bool encoding_is_known(std::string_view name) {
 struct line_reader::state {
   explicit state(const source_decoding& decoding);
 
-  bool fill();
+  bool read_more();
   bool pass_over_rest_of_long_line();
   bool drop_byte_order_mark();
   bool take_line_to_lf(source_line& line);
   read_result take_last_line(source_line& line);
   void take_cut_line(source_line& line);
-  void give(std::size_t length, source_line& line);
+  void decode_line(std::size_t length, source_line& line);
 
   std::optional<named_decoder> named;
-  decoding_room room;
+  decode_buffers room;
 
   // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF.
   std::unique_ptr<char[]> buffer;
@@ -76,7 +76,7 @@ line_reader::state::state(const source_decoding& decoding)
 // Reads the next block behind the bytes kept, first moving them to the buffer's start
 // and growing it when less than half a block is free. A 0x1A among the new bytes ends the
 // data there. Returns false when the read fails.
-bool line_reader::state::fill() {
+bool line_reader::state::read_more() {
   if (capacity - end < least_read && begin > 0) {
     std::memmove(buffer.get(), buffer.get() + begin, end - begin);
     end -= begin;
@@ -128,7 +128,7 @@ bool line_reader::state::pass_over_rest_of_long_line() {
       in_long_line = false;
       return true;
     }
-    if (!fill()) return false;
+    if (!read_more()) return false;
   }
 }
 
@@ -136,7 +136,7 @@ bool line_reader::state::pass_over_rest_of_long_line() {
 // they are the byte order mark.
 bool line_reader::state::drop_byte_order_mark() {
   while (end - begin < byte_order_mark.size() && !at_end)
-    if (!fill()) return false;
+    if (!read_more()) return false;
   const std::string_view first(buffer.get() + begin, std::min(end - begin, byte_order_mark.size()));
   if (first == byte_order_mark) begin += byte_order_mark.size();
   searched = begin;
@@ -147,7 +147,7 @@ bool line_reader::state::drop_byte_order_mark() {
 // Gives the line of `length` bytes at begin, without its line end, cut to the cap.
 // The bytes stay where they are until the next call, as a plain line's text is a view
 // of them.
-void line_reader::state::give(std::size_t length, source_line& line) {
+void line_reader::state::decode_line(std::size_t length, source_line& line) {
   if (length > line_length_cap) {
     length = line_length_cap;
     saw_long_line = true;
@@ -170,7 +170,7 @@ bool line_reader::state::take_line_to_lf(source_line& line) {
   const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - base);
   std::size_t length = lf - begin;
   if (length > 0 && base[lf - 1] == '\r') --length;
-  give(length, line);
+  decode_line(length, line);
   begin = searched = lf + 1;
   return true;
 }
@@ -180,7 +180,7 @@ read_result line_reader::state::take_last_line(source_line& line) {
   if (begin == end) return read_result::end;
   std::size_t length = end - begin;
   if (buffer[end - 1] == '\r') --length;
-  give(length, line);
+  decode_line(length, line);
   begin = searched = end;
   return read_result::line;
 }
@@ -189,7 +189,7 @@ read_result line_reader::state::take_last_line(source_line& line) {
 // rest to be passed over on the next call, so that it is never held.
 void line_reader::state::take_cut_line(source_line& line) {
   saw_long_line = true;
-  give(line_length_cap, line);
+  decode_line(line_length_cap, line);
   begin = searched = begin + line_length_cap;
   in_long_line = true;
 }
@@ -222,7 +222,7 @@ read_result line_reader::next(source_line& line) {
       s.take_cut_line(line);
       return read_result::line;
     }
-    if (!s.fill()) return read_result::failed;
+    if (!s.read_more()) return read_result::failed;
   }
 }
 

@@ -20,13 +20,13 @@ constexpr std::size_t longest_character = 16;
 constexpr std::size_t output_spare = 32;
 
 // Appends a card-column entry of `column` for every text byte that has none yet.
-void give_columns(decoding_room& room, std::uint32_t column) {
+void set_column_of_new_bytes(decode_buffers& room, std::uint32_t column) {
   room.columns.resize(room.text.size(), column);
 }
 
 // True when every byte of a decoded line stands in the column after its index, as
 // the map-less form of a line says.
-bool columns_are_plain(const decoding_room& room) {
+bool columns_are_plain(const decode_buffers& room) {
   if (!is_plain_ascii(room.text.data(), room.text.size())) return false;
   for (std::size_t i = 0; i < room.columns.size(); ++i)
     if (room.columns[i] != i + 1) return false;
@@ -40,7 +40,7 @@ named_decoder::named_decoder(const std::string& name) {
   if (error_ == 0) single_byte_ = learn_single_byte_table();
 }
 
-void named_decoder::decode(std::string_view raw, decoding_room& room, source_line& line) {
+void named_decoder::decode(std::string_view raw, decode_buffers& room, source_line& line) {
   room.text.clear();
   room.columns.clear();
   if (single_byte_)
@@ -83,7 +83,7 @@ bool named_decoder::learn_single_byte_table() {
   return true;
 }
 
-void named_decoder::decode_by_table(std::string_view raw, decoding_room& room) const {
+void named_decoder::decode_by_table(std::string_view raw, decode_buffers& room) const {
   // Sized exactly first, so that a long line takes no more room than it needs.
   std::size_t length = 0;
   for (const char c : raw) length += table_[static_cast<unsigned char>(c)].length;
@@ -103,7 +103,7 @@ void named_decoder::decode_by_table(std::string_view raw, decoding_room& room) c
   room.columns[out] = column;
 }
 
-void named_decoder::decode_by_characters(std::string_view raw, decoding_room& room) {
+void named_decoder::decode_by_characters(std::string_view raw, decode_buffers& room) {
   converter_.reset();
   std::uint32_t column = 1;
   std::uint32_t last_column = 1;  // where the last source bytes converted began
@@ -114,7 +114,7 @@ void named_decoder::decode_by_characters(std::string_view raw, decoding_room& ro
       room.text.append(replacement);
       used = 1;
     }
-    give_columns(room, column);
+    set_column_of_new_bytes(room, column);
     last_column = column;
     const bool tab = room.text.size() == before + 1 && room.text[before] == '\t';
     column = tab ? column_after_tab(column) : column + static_cast<std::uint32_t>(used);
@@ -122,14 +122,14 @@ void named_decoder::decode_by_characters(std::string_view raw, decoding_room& ro
   }
   // A character the descriptor still holds back came from the last bytes converted.
   finish_line(room);
-  give_columns(room, last_column);
+  set_column_of_new_bytes(room, last_column);
   room.columns.push_back(column);
 }
 
 // Converts the first character of rest, appending its UTF-8 to room.text, and returns
 // the source bytes it took, or 0 when its first byte does not decode. The character
 // is given one more byte at a time, so that the bytes of each output are known.
-std::size_t named_decoder::convert_character(std::string_view rest, decoding_room& room) {
+std::size_t named_decoder::convert_character(std::string_view rest, decode_buffers& room) {
   const std::size_t most = std::min(rest.size(), longest_character);
   for (std::size_t length = 1; length <= most; ++length) {
     const char* in = rest.data();
@@ -154,7 +154,7 @@ std::size_t named_decoder::convert_character(std::string_view rest, decoding_roo
   return 0;
 }
 
-void named_decoder::finish_line(decoding_room& room) {
+void named_decoder::finish_line(decode_buffers& room) {
   std::size_t spare = output_spare;
   for (;;) {
     const std::size_t written = room.text.size();

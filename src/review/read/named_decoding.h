@@ -24,7 +24,7 @@ class named_decoder {
   int error() const { return error_; }
   // Decodes raw into room and points line at it; the descriptor starts each line in
   // its initial state.
-  void decode(std::string_view raw, decoding_room& room, source_line& line);
+  void decode(std::string_view raw, decode_buffers& room, source_line& line);
 
  private:
   // What one byte of a single-byte encoding decodes to: UTF-8 bytes (U+FFFD for a byte
@@ -35,10 +35,10 @@ class named_decoder {
   };
 
   bool learn_single_byte_table();
-  void decode_by_table(std::string_view raw, decoding_room& room) const;
-  void decode_by_characters(std::string_view raw, decoding_room& room);
-  std::size_t convert_character(std::string_view rest, decoding_room& room);
-  void finish_line(decoding_room& room);
+  void decode_by_table(std::string_view raw, decode_buffers& room) const;
+  void decode_by_characters(std::string_view raw, decode_buffers& room);
+  std::size_t convert_character(std::string_view rest, decode_buffers& room);
+  void finish_line(decode_buffers& room);
 
   utf8_converter converter_;
   int error_ = 0;
