@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Tries the README's recipe for reviewing a whole source tree: one litscan run
-# per directory, started by find and xargs -P on every core, each run in its
-# own directory. The tree is generated here: a few hundred folders, some names
+# Tries the classic run's recipe for a whole source tree (docs/classic-run.md):
+# one litscan run per directory, started by find and xargs -P on every core,
+# each run in its own directory. The tree is generated here: a few hundred folders, some names
 # with spaces, most holding one to three small programs whose literal lines
 # name their folder, some holding no program at all. Each folder must end with
 # exactly one report, whole (banner, its own files' records and separators,
@@ -79,7 +79,7 @@ for ((t = 1; t <= tops; t++)); do
 done
 folders=$((id + 1))
 
-# The recipe, as the README gives it, with this litscan first on PATH.
+# The recipe, as docs/classic-run.md gives it, with this litscan first on PATH.
 mkdir "$work/bin"
 ln -s "$litscan" "$work/bin/litscan"
 day_before="$(date +%y%m%d)"
