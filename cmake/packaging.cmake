@@ -34,15 +34,18 @@ set(CPACK_PACKAGE_NAME litscan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the lines of COBOL programs that hold hard-coded literals")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "report the hard-coded literals of COBOL programs")
 # The long description, in lines short enough for the package tools.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-       "litscan scans the COBOL source files (fixed reference format) of one"
-       "file group, a path whose last part may hold the wildcards * and ?, and"
-       "lists every line of their procedure parts that holds a quoted or a"
-       "numeric literal. The lines go into one report file beside the sources,"
-       "each with its file's name and line number, and are echoed on the"
-       "console as they are written.")
+       "litscan reports the hard-coded literals in COBOL source files. It has two"
+       "runs. The review run, litscan -R src, walks source trees and reports each"
+       "quoted or numeric literal of the procedure parts with its path, line and"
+       "column, as text or in machine-readable formats for scripts, CI jobs and"
+       "code review, and can leave out the literals of a recorded baseline. The"
+       "classic run, litscan 'SRC/*.CBL', scans the files of one file group (fixed"
+       "reference format) and lists every line of their procedure parts that holds"
+       "a literal in one report file beside the sources, each with its file's name"
+       "and line number, echoed on the console.")
 set(CPACK_PACKAGE_CONTACT "litscan maintainers <litscan@localhost>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)

@@ -60,10 +60,13 @@ expect_same "Package" litscan "$(dpkg-deb -f "$deb" Package)"
 expect_same "Version" "$version" "$(dpkg-deb -f "$deb" Version)"
 expect_same "Architecture" "$arch" "$(dpkg-deb -f "$deb" Architecture)"
 expect_same "Description" \
-  "list the lines of COBOL programs that hold hard-coded literals" \
+  "report the hard-coded literals of COBOL programs" \
   "$(dpkg-deb -f "$deb" Description | head -n 1)"
-dpkg-deb -f "$deb" Description | sed 1d | grep -q 'COBOL source files' ||
-  fail "the Description has no long text"
+long_description="$(dpkg-deb -f "$deb" Description | sed 1d)"
+for run in 'The review run, litscan -R src,' "The classic run, litscan 'SRC/\\*.CBL',"; do
+  tr '\n' ' ' <<<"$long_description" | sed 's/  */ /g' | grep -q "$run" ||
+    fail "the Description does not name $run"
+done
 if dpkg-deb -f "$deb" Description | awk 'length > 79 { found = 1 } END { exit !found }'; then
   fail "a Description line is longer than 79 characters"
 fi
