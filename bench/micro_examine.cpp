@@ -78,7 +78,7 @@ class redirected_stdout {
 // What an examination works on, as the file loop has it: a source line, its number,
 // the token table and the report at a path in a temporary directory.
 struct examination_run {
-  litscan::classic::decimal_counter<5> line_number;
+  litscan::classic::line_number_counter line_number;
   litscan::classic::token_table tokens;
   litscan::classic::report_writer report;
 };
@@ -99,9 +99,9 @@ void prepare_run(examination_run& run, const std::string& report_path) {
 // examination, then the literal record written and echoed.
 void examine(examination_run& run, const char* record) {
   run.line_number.advance();
-  const char* text = record + litscan::classic::text_first_column - 1;
+  const char* text = record + litscan::classic::split_text_offset;
   if (litscan::classic::classify_code_line(text, true, false, run.tokens) !=
-      litscan::classic::line_kind::literal)
+      litscan::classic::code_line_kind::literal)
     return;
   run.report.write_literal("PGM00001.CBL", run.line_number.view(), {record, record_width});
   litscan::classic::console_show_line(run.report.record());
@@ -192,9 +192,9 @@ void classify_procedure_lines(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t literal_lines = 0;
     for (std::size_t i = 0; i < lines.count; ++i) {
-      const char* text = lines.record(i) + litscan::classic::text_first_column - 1;
+      const char* text = lines.record(i) + litscan::classic::split_text_offset;
       literal_lines += litscan::classic::classify_code_line(text, true, false, tokens) ==
-                       litscan::classic::line_kind::literal;
+                       litscan::classic::code_line_kind::literal;
     }
     benchmark::DoNotOptimize(literal_lines);
   }

@@ -1,12 +1,10 @@
 #include "classic/enumerate/pattern_match.h"
 
+#include "common/ascii.h"
+
 namespace litscan::classic {
 
 namespace {
-
-char fold(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Wildcard matching with one remembered "*": on a mismatch the last "*" takes one
 // more character, which keeps the work linear in practice and never recursive.
@@ -17,7 +15,8 @@ bool wildcard_match(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       star_name = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || fold(pattern[p]) == fold(name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || ascii_upper(pattern[p]) == ascii_upper(name[n]))) {
       ++p, ++n;
     } else if (star != std::string_view::npos) {
       p = star + 1;

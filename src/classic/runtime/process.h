@@ -1,7 +1,7 @@
 #pragma once
 // The process around the run: start-up (run options, break handling, command line),
 // the break check, and the three ways a run ends. This is the one place where the
-// process ends.
+// classic run ends the process; the review run returns its status to main instead.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/ascii.h"
+
 namespace litscan::classic {
 
 run_options::run_options() : letters{} {
@@ -18,24 +20,14 @@ void run_options::set(char letter, int bit, bool on) {
 
 namespace {
 
-bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Reads "/" followed by letters, each with a decimal number; accepted, no effect.
 bool skip_slash_item(std::string_view text, std::size_t& i) {
   ++i;
   bool any = false;
-  while (i < text.size() && is_letter(text[i])) {
+  while (i < text.size() && is_ascii_letter(text[i])) {
     ++i;
-    if (i >= text.size() || !is_digit(text[i])) return false;
-    while (i < text.size() && is_digit(text[i])) ++i;
+    if (i >= text.size() || !is_ascii_digit(text[i])) return false;
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
     any = true;
   }
   return any;
@@ -50,10 +42,10 @@ bool apply_sign_item(std::string_view text, std::size_t& i, run_options& options
   const bool bit_follows = i < text.size() && text[i] >= '0' && text[i] <= '7';
   // A digit names a program switch, and "D" without a bit the debugging-lines flag:
   // both are accepted and have no effect.
-  if (is_digit(c) || (upper(c) == 'D' && !bit_follows)) return true;
-  if (!is_letter(c)) return false;
+  if (is_ascii_digit(c) || (ascii_upper(c) == 'D' && !bit_follows)) return true;
+  if (!is_ascii_letter(c)) return false;
   const int bit = bit_follows ? text[i++] - '0' : 0;
-  options.set(upper(c), bit, on);
+  options.set(ascii_upper(c), bit, on);
   return true;
 }
 

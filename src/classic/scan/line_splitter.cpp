@@ -6,17 +6,17 @@ token_cursor::token_cursor(const char* text, token_table& table) : text_(text), 
   table_.text = text;
   table_.filled = 0;
   // The dropped first token: the text from column 7 up to the first delimiter.
-  if (position_ < text_length) read_token();
+  if (position_ < split_text_length) read_token();
 }
 
 token_entry token_cursor::read_token() {
   token_entry entry;
   entry.start = static_cast<std::uint8_t>(position_);
   std::size_t length = 0;
-  while (position_ < text_length) {
+  while (position_ < split_text_length) {
     const char c = text_[position_++];
     if (c == ' ') {
-      while (position_ < text_length && text_[position_] == ' ') ++position_;
+      while (position_ < split_text_length && text_[position_] == ' ') ++position_;
       break;
     }
     if (c == '(' || c == ',') break;
@@ -27,7 +27,7 @@ token_entry token_cursor::read_token() {
 }
 
 bool token_cursor::next_entry() {
-  if (position_ >= text_length || table_.filled == token_entries) return false;
+  if (position_ >= split_text_length || table_.filled == token_entries) return false;
   table_.entries[table_.filled++] = read_token();
   return true;
 }

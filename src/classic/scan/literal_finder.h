@@ -10,7 +10,7 @@
 namespace litscan::classic {
 
 // What the examination makes of one code line.
-enum class line_kind {
+enum class code_line_kind {
   header,   // the header line of the procedure part
   plain,    // nothing to report
   literal,  // a line of the procedure part that holds a literal
@@ -20,7 +20,8 @@ enum class line_kind {
 class literal_sink {
  public:
   // Takes one reported line, with its number, while record holds it.
-  virtual void literal_line(const decimal_counter<5>& line_number, const source_record& record) = 0;
+  virtual void literal_line(const line_number_counter& line_number,
+                            const source_record& record) = 0;
 
  protected:
   ~literal_sink() = default;
@@ -29,8 +30,8 @@ class literal_sink {
 // The header test on columns 7 to 72 of a code line (text, 66 bytes), then, inside
 // the procedure part, the quote test and the numeric test. The line is split into
 // tokens only as far as the header test needs.
-line_kind classify_code_line(const char* text, bool in_procedure_part, bool apostrophes_count,
-                             token_table& tokens);
+code_line_kind classify_code_line(const char* text, bool in_procedure_part, bool apostrophes_count,
+                                  token_table& tokens);
 
 // Reads the source file (open for input, its lines arriving in record) to its end and
 // hands each code line of its procedure part that holds a literal to sink, once. The

@@ -6,8 +6,8 @@
 namespace litscan::classic {
 
 bool is_comment_or_blank(const char* record) {
-  const char* text = record + text_first_column - 1;
-  return text[0] == '*' || all_spaces(text, text_length);
+  const char* text = record + split_text_offset;
+  return text[0] == '*' || all_spaces(text, split_text_length);
 }
 
 bool source_line_reader::next_code_line() {

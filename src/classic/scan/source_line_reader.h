@@ -13,6 +13,10 @@ namespace litscan::classic {
 inline constexpr std::size_t source_record_width = 80;
 using source_record = fixed_field<source_record_width>;
 
+// The line number of the report: five digits that wrap from 99999 to 00000.
+inline constexpr std::size_t line_number_digits = 5;
+using line_number_counter = decimal_counter<line_number_digits>;
+
 // Reads the code lines of a source file open for input, whose lines arrive in record.
 class source_line_reader {
  public:
@@ -24,12 +28,12 @@ class source_line_reader {
 
   // The number of the line read last: every record counts, the first is 00001, and
   // 99999 is followed by 00000.
-  const decimal_counter<5>& line_number() const { return line_number_; }
+  const line_number_counter& line_number() const { return line_number_; }
 
  private:
   text_file& file_;
   const source_record& record_;
-  decimal_counter<5> line_number_;
+  line_number_counter line_number_;
   bool ended_ = false;
 };
 

@@ -7,9 +7,10 @@
 
 namespace litscan::classic {
 
-// The stretch of a source record that is split and searched: columns 7 to 72.
-inline constexpr std::size_t text_first_column = 7;
-inline constexpr std::size_t text_length = 66;
+// The stretch of a source record that is split and searched, columns 7 to 72: where
+// it starts within the record (column 7 is the record's seventh byte) and its length.
+inline constexpr std::size_t split_text_offset = 6;
+inline constexpr std::size_t split_text_length = 66;
 
 // Entries kept per line (tokens 2 to 33; the first token is dropped), and the
 // width an entry keeps of its token.

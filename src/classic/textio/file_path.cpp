@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "classic/textio/file_status.h"
+#include "common/ascii.h"
 
 namespace litscan::classic {
 
@@ -57,7 +58,7 @@ std::uint8_t make_file_path(const char* field, std::size_t width, file_path& pat
   for (std::size_t i = 0; i < length; ++i) {
     const char c = field[i] == '\\' ? '/' : field[i];
     path.platform[i] = c;
-    path.stored[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    path.stored[i] = ascii_upper(c);
   }
   path.platform[length] = path.stored[length] = '\0';
   path.length = length;

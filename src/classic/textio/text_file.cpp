@@ -58,7 +58,7 @@ bool text_file::refuse_open(bool for_input) {
     return true;
   }
   if (is_open() || same_name_conflict(this, path, for_input)) {
-    status.set('4', '1');
+    status.set(status_code::already_open);
     return true;
   }
   path_ = path;
@@ -77,11 +77,11 @@ void text_file::finish_open(int descriptor, std::uint64_t length, mode opened_fo
 }
 
 void text_file::open_input() {
-  status.set('0', '0');
+  status.set(status_code::success);
   if (!refuse_open(true)) {
     const open_outcome opened = platform_open_input(path_.platform);
     if (opened.not_found)
-      status.set('3', '5');
+      status.set(status_code::not_found);
     else if (opened.error != 0)
       status.set_error(opened.error);
     else
@@ -91,7 +91,7 @@ void text_file::open_input() {
 }
 
 void text_file::open_output() {
-  status.set('0', '0');
+  status.set(status_code::success);
   if (!refuse_open(false)) {
     const open_outcome opened = platform_open_output(path_.platform);
     if (opened.error != 0)
@@ -103,9 +103,9 @@ void text_file::open_output() {
 }
 
 void text_file::close_file() {
-  status.set('0', '0');
+  status.set(status_code::success);
   if (!is_open()) {
-    status.set('4', '2');
+    status.set(status_code::close_not_open);
   } else if (mode_ == mode::output && !write_failed_ && position_ > 0 && !write_block(position_)) {
     // The last block did not go out: the file stays open, cut back to whole records.
   } else {

@@ -12,7 +12,7 @@
 namespace litscan::classic {
 
 // The size of a file's one buffer, and of every block read or written.
-inline constexpr std::size_t block_size = 4096;
+inline constexpr std::size_t text_file_block_size = 4096;
 
 class text_file {
  public:
@@ -78,10 +78,10 @@ class text_file {
   // Output: where records end within the buffer, so that a failed block write can
   // cut the file back to the last record that lies wholly on disk.
   std::uint64_t whole_records_end_ = 0;
-  std::uint16_t record_ends_[block_size / 2];
+  std::uint16_t record_ends_[text_file_block_size / 2];
   std::size_t record_end_count_ = 0;
 
-  char buffer_[block_size];
+  char buffer_[text_file_block_size];
 };
 
 }  // namespace litscan::classic

@@ -16,15 +16,15 @@ constexpr std::size_t tab_stop = 8;
 }  // namespace
 
 void text_file::read_next() {
-  status.set('0', '0');
+  status.set(status_code::success);
   if (mode_ != mode::input) {
-    status.set('4', '7');
+    status.set(status_code::read_not_input);
   } else if (read_failed_) {
     // The rest of a file whose read failed is not reliably there: it has ended.
     std::memset(record_, ' ', record_width_);
-    status.set('1', '0');
+    status.set(status_code::at_end);
   } else if (end_reported_) {
-    status.set('4', '6');
+    status.set(status_code::read_after_end);
   } else {
     read_line();
   }
@@ -35,7 +35,8 @@ text_file::block_load text_file::load_next_block() {
   const std::uint64_t offset = block_start_ + filled_;
   if (offset >= length_) return block_load::data_ended;
   const std::uint64_t left = length_ - offset;
-  const std::size_t want = left < block_size ? static_cast<std::size_t>(left) : block_size;
+  const std::size_t want =
+      left < text_file_block_size ? static_cast<std::size_t>(left) : text_file_block_size;
   const block_outcome got = platform_read_block(descriptor_, buffer_, want, offset);
   if (got.error != 0) return block_load::failed;
   if (got.bytes == 0) return block_load::data_ended;  // the file shrank since its open
@@ -109,7 +110,7 @@ void text_file::read_line() {
     }
     if (byte == '\0' && nul_convention_) {
       if (!byte_ready()) {
-        status.set('0', '4');  // a NUL as the file's last byte
+        status.set(status_code::read_ended_on_nul);  // a NUL as the file's last byte
         finish_record(placed);
         return;
       }
@@ -125,7 +126,7 @@ void text_file::read_line() {
   // The data has ended.
   if (placed == 0) {
     finish_record(0);
-    status.set('1', '0');
+    status.set(status_code::at_end);
     end_reported_ = true;
   } else {
     finish_record(placed);

@@ -10,9 +10,9 @@
 namespace litscan::classic {
 
 void text_file::write_record() {
-  status.set('0', '0');
+  status.set(status_code::success);
   if (mode_ != mode::output) {
-    status.set('4', '8');
+    status.set(status_code::write_not_output);
   } else if (write_failed_) {
     status.set_error(error_number::disk_full);  // nothing more goes to a file cut back
   } else {
@@ -26,13 +26,13 @@ void text_file::write_record() {
 // Copies bytes into the buffer, writing each block as it fills.
 bool text_file::put(const char* bytes, std::size_t length) {
   while (length > 0) {
-    const std::size_t room = block_size - position_;
+    const std::size_t room = text_file_block_size - position_;
     const std::size_t n = length < room ? length : room;
     std::memcpy(buffer_ + position_, bytes, n);
     position_ += n;
     bytes += n;
     length -= n;
-    if (position_ == block_size && !write_block(block_size)) return false;
+    if (position_ == text_file_block_size && !write_block(text_file_block_size)) return false;
   }
   return true;
 }
@@ -67,8 +67,8 @@ bool text_file::write_block(std::size_t length) {
     if (record_end_count_ > 0)
       whole_records_end_ = block_start_ + record_ends_[record_end_count_ - 1];
     record_end_count_ = 0;
-    if (length == block_size) {
-      block_start_ += block_size;
+    if (length == text_file_block_size) {
+      block_start_ += text_file_block_size;
       position_ = 0;
     }
     return true;

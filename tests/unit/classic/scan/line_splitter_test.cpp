@@ -14,7 +14,7 @@ namespace {
 // The 32 entries of a split of text (columns 7 onward, padded to 66), each as the
 // characters it keeps.
 std::vector<std::string> entries_of(std::string text) {
-  text.resize(text_length, ' ');
+  text.resize(split_text_length, ' ');
   token_table table;
   split_line(text.data(), table);
   std::vector<std::string> entries;
@@ -61,7 +61,7 @@ TEST(LineSplitter, Entries) {
 
 TEST(LineSplitter, CursorStopsEarlyWithTheSameEntries) {
   std::string text = "     MOVE TBL (1), 2 TO W-A(3).";
-  text.resize(text_length, ' ');
+  text.resize(split_text_length, ' ');
   token_table full;
   split_line(text.data(), full);
   token_table stepped;

@@ -23,7 +23,7 @@ class report_sink final : public literal_sink {
  public:
   report_sink(report_writer& report, std::string_view file_name)
       : report_(report), file_name_(file_name) {}
-  void literal_line(const decimal_counter<5>& line_number, const source_record& record) override {
+  void literal_line(const line_number_counter& line_number, const source_record& record) override {
     EXPECT_EQ(report_.write_literal(file_name_, line_number.view(), record.view()),
               report_outcome::done);
   }
