@@ -5,6 +5,7 @@
 
 #include "classic/driver/console_texts.h"
 #include "classic/driver/preparation.h"
+#include "classic/driver/run_fields.h"
 #include "classic/driver/source_names.h"
 #include "classic/report/report_writer.h"
 #include "classic/runtime/date.h"
@@ -20,8 +21,8 @@ namespace {
 // The source file of the file loop: its name as the open-failure line shows it (the
 // found name and one space), the path it is opened under, and its record.
 struct source_file {
-  fixed_field<33> name;
-  fixed_field<82> path;
+  source_file_name_field name;
+  source_path_field path;
   source_record record;
   text_file file{path, record};
 };
@@ -34,7 +35,7 @@ class classic_run final : public literal_sink {
   // Closes whichever of the two files is still open; every stop runs it.
   void close_down();
   // Writes the literal record of a reported line and echoes it.
-  void literal_line(const decimal_counter<5>& line_number, const source_record& record) override;
+  void literal_line(const line_number_counter& line_number, const source_record& record) override;
 
  private:
   // Opens, scans and closes each file that the enumeration names, to the end of the list.
@@ -49,7 +50,7 @@ class classic_run final : public literal_sink {
   // Shows nothing more: the run stops with return_code as its exit status.
   [[noreturn]] void stop() const { end_run(return_code_); }
 
-  fixed_field<50> file_group_;
+  file_group_field file_group_;
   report_writer report_;
   source_names names_;
   source_file source_;
@@ -84,9 +85,6 @@ void classic_run::process_file_group() {
       case next_name::none_found:
         show_no_file_found();
         stop();
-      case next_name::unknown_status:
-        show_search_error();
-        stop();
     }
   }
 }
@@ -107,7 +105,7 @@ void classic_run::handle_source_file() {
   source_.name.assign(names_.name().view());
   set_source_path();
   source_.file.open_input();
-  if (!source_.file.status.is("00")) {
+  if (!source_.file.status.is(status_code::success)) {
     show_open_failure(source_.name, source_.file.status);
     return;
   }
@@ -117,7 +115,8 @@ void classic_run::handle_source_file() {
   console_show_line(report_.record());
 }
 
-void classic_run::literal_line(const decimal_counter<5>& line_number, const source_record& record) {
+void classic_run::literal_line(const line_number_counter& line_number,
+                               const source_record& record) {
   check(report_.write_literal(source_.name.up_to_space(), line_number.view(), record.view()));
   console_show_line(report_.record());
 }

@@ -16,7 +16,6 @@ constexpr std::string_view no_file_found = ">>>>> Tirget File not Found";
 
 constexpr std::string_view open_failure_middle = ") is not OPEN (";
 constexpr std::string_view open_failure_tail = ")-";
-constexpr std::string_view search_error = ">>>>> error at c_getfname";
 
 }  // namespace
 
@@ -27,6 +26,8 @@ void show_banner() {
 }
 
 void show_usage() {
+  // Each line keeps its own width and lead spaces: with option A1 cleared a line
+  // shows its trailing spaces too, so the widths are part of the screen.
   static const fixed_field<52> line_1 =
       text_line<52>(0, "Command format : LITSCAN Target-file-name-group");
   static const fixed_field<79> line_2 = rule_line<79>(78);
@@ -46,20 +47,16 @@ void show_usage() {
   console_show_line(line_6);
 }
 
-void show_open_failure(const fixed_field<33>& source_file_name, const file_status& status) {
+void show_open_failure(const source_file_name_field& source_file_name, const file_status& status) {
   console_show(open_failure_head.data(), open_failure_head.size());
   console_show(source_file_name);
   console_show(open_failure_middle.data(), open_failure_middle.size());
-  console_show(status.bytes, 2);
+  console_show(status.view().data(), status.view().size());
   console_show_line(open_failure_tail.data(), open_failure_tail.size());
 }
 
 void show_no_file_found() {
   console_show_line(no_file_found.data(), no_file_found.size());
-}
-
-void show_search_error() {
-  console_show_line(search_error.data(), search_error.size());
 }
 
 }  // namespace litscan::classic

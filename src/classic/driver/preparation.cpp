@@ -41,10 +41,10 @@ void note_directory_group(std::string_view group) {
 
 }  // namespace
 
-run_request prepare_run(fixed_field<50>& file_group) {
+run_request prepare_run(file_group_field& file_group) {
   // The command line is taken before the banner is shown, so that the note on an
   // unquoted group comes first on the terminal.
-  fixed_field<128> command_line;
+  fixed_field<command_line_width> command_line;
   fetch_command_line(process_command_line(), command_line.bytes, command_line.width);
   file_group.assign(first_word(command_line.view()));
   const bool wants_usage =

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "classic/textio/fixed_field.h"
+#include "classic/driver/run_fields.h"
 
 namespace litscan::classic {
 
@@ -15,8 +15,8 @@ enum class run_request : std::uint8_t {
   scan,     // file_group holds the group to scan
 };
 
-// Takes the command line, puts its first word (cut to 50 characters) into
+// Takes the command line, puts its first word (cut to its width) into
 // file_group and shows the banner; then the usage screen when it is asked for.
-run_request prepare_run(fixed_field<50>& file_group);
+run_request prepare_run(file_group_field& file_group);
 
 }  // namespace litscan::classic

@@ -28,10 +28,9 @@ next_name source_names::next(std::string_view group, std::int32_t& return_code) 
     }
     case '1':
       return next_name::end_of_list;
-    case '9':
-      return next_name::none_found;
     default:
-      return next_name::unknown_status;
+      // "9": c_getfname writes one of these three statuses on every call.
+      return next_name::none_found;
   }
 }
 
