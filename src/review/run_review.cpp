@@ -15,7 +15,11 @@
 #include "review/output/text_format.h"
 #include "review/review_options.h"
 #include "review/scan_pool/scan_pool.h"
-#include "review/sys/file_access.h"
+#include "review/sys/error_text.h"
+#include "review/sys/file_identity.h"
+#include "review/sys/message_line.h"
+#include "review/sys/processors.h"
+#include "review/sys/terminal.h"
 #include "review/walk/tree_walk.h"
 
 namespace litscan::review {

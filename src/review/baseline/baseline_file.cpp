@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "review/baseline/baseline_handlers.h"
-#include "review/sys/file_access.h"
-#include "review/sys/platform_read.h"
+#include "review/sys/block_read.h"
+#include "review/sys/error_text.h"
+#include "review/sys/source_file.h"
 
 namespace litscan::review {
 
@@ -18,9 +19,9 @@ class file_blocks final : public byte_source {
   explicit file_blocks(int descriptor) : descriptor_(descriptor), buffer_(block_size) {}
   std::string_view next_block() override {
     if (error_ != 0) return {};
-    const block_read got = read_block(descriptor_, buffer_.data(), buffer_.size());
-    error_ = got.error;
-    return {buffer_.data(), got.bytes};
+    const sys_result<std::size_t> got = read_block(descriptor_, buffer_.data(), buffer_.size());
+    error_ = got.error();
+    return {buffer_.data(), got.ok() ? got.value() : 0};
   }
   int error() const { return error_; }
 
@@ -75,14 +76,14 @@ bool read_baseline_text(byte_source& text, fingerprint_set& fingerprints, std::s
 
 bool read_baseline_file(const std::string& path, fingerprint_set& fingerprints,
                         std::string& reason) {
-  const int descriptor = open_source(path.c_str());
-  if (descriptor < 0) {
-    reason = error_reason(-descriptor);
+  const sys_result<int> opened = open_source(path.c_str());
+  if (!opened.ok()) {
+    reason = error_reason(opened.error());
     return false;
   }
-  file_blocks blocks(descriptor);
+  file_blocks blocks(opened.value());
   const bool read = read_baseline_text(blocks, fingerprints, reason);
-  close_source(descriptor);
+  close_source(opened.value());
   // A failed read cuts the text short: its errno, not the cut, is the reason.
   if (blocks.error() != 0) {
     reason = error_reason(blocks.error());

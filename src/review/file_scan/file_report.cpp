@@ -3,7 +3,7 @@
 #include <string>
 
 #include "review/read/line_reader.h"
-#include "review/sys/file_access.h"
+#include "review/sys/error_text.h"
 
 namespace litscan::review {
 

@@ -1,7 +1,7 @@
 #include "review/file_scan/file_scanner.h"
 
 #include "common/break_signals.h"
-#include "review/sys/file_access.h"
+#include "review/sys/source_file.h"
 
 namespace litscan::review {
 
@@ -18,13 +18,13 @@ bool file_scanner::scan(const path_entry& entry, file_report& report) {
   }
   // open(2) needs a terminated path; the entry's view is not one.
   path_.assign(entry.opened);
-  const int descriptor = open_source(path_.c_str());
-  if (descriptor < 0) {
-    report.diagnostics.push_back({diagnostic_code::unreadable, -descriptor});
+  const sys_result<int> opened = open_source(path_.c_str());
+  if (!opened.ok()) {
+    report.diagnostics.push_back({diagnostic_code::unreadable, opened.error()});
     return true;
   }
-  const bool finished = read_lines(descriptor, report);
-  close_source(descriptor);
+  const bool finished = read_lines(opened.value(), report);
+  close_source(opened.value());
   return finished;
 }
 

@@ -1,10 +1,10 @@
 #include "review/output/output_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "review/sys/directory.h"
+#include "review/sys/error_text.h"
+#include "review/sys/new_file.h"
 
 namespace litscan::review {
 
@@ -21,10 +21,17 @@ std::string directory_prefix(const std::string& name) {
 
 // Why FILE cannot be replaced as it is, or nothing: a directory, a device or a fifo.
 std::string unreplaceable(const std::string& name) {
-  struct stat status;
-  if (lstat(name.c_str(), &status) != 0) return {};
-  if (S_ISDIR(status.st_mode)) return error_reason(EISDIR);
-  if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return "not a regular file";
+  const sys_result<node_kind> kind = find_link_kind(name.c_str());
+  if (!kind.ok()) return {};
+  switch (kind.value()) {
+    case node_kind::directory:
+      return error_reason(EISDIR);
+    case node_kind::other:
+      return "not a regular file";
+    case node_kind::regular_file:
+    case node_kind::symbolic_link:
+      break;
+  }
   return {};
 }
 
@@ -43,12 +50,14 @@ bool output_file::create(const std::string& name, std::string& reason) {
   reason = unreplaceable(name);
   if (!reason.empty()) return false;
   // A hidden name of the process's own, so that two runs never share one.
-  const std::string stem = directory_prefix(name) + ".litscan-" + std::to_string(getpid()) + "-";
+  const std::string stem =
+      directory_prefix(name) + ".litscan-" + std::to_string(process_id()) + "-";
   int error = 0;
   for (int attempt = 0; attempt < name_attempts; ++attempt) {
     temporary_ = stem + std::to_string(attempt) + ".tmp";
-    descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    error = descriptor_ < 0 ? errno : 0;
+    const sys_result<int> created = create_new_file(temporary_.c_str());
+    descriptor_ = created.ok() ? created.value() : -1;
+    error = created.error();
     if (error != EEXIST) break;
   }
   if (descriptor_ < 0) {
@@ -57,8 +66,9 @@ bool output_file::create(const std::string& name, std::string& reason) {
     return false;
   }
   identity_.name = temporary_.substr(temporary_.rfind('/') + 1);
-  if ((error = identify_open_file(descriptor_, identity_)) != 0) {
-    reason = error_reason(error);
+  if (const sys_result<> identified = identify_open_file(descriptor_, identity_);
+      !identified.ok()) {
+    reason = error_reason(identified.error());
     discard();
     return false;
   }
@@ -66,20 +76,17 @@ bool output_file::create(const std::string& name, std::string& reason) {
 }
 
 bool output_file::sync(std::string& reason) {
-  int error = 0;
-  if (fsync(descriptor_) != 0) error = errno;
-  // A file system may report a failed write only at the close.
-  if (close(descriptor_) != 0 && error == 0) error = errno;
+  const sys_result<> synced = sync_and_close(descriptor_);
   descriptor_ = -1;
-  if (error == 0) return true;
-  reason = error_reason(error);
+  if (synced.ok()) return true;
+  reason = error_reason(synced.error());
   discard();
   return false;
 }
 
 bool output_file::replace(std::string& reason) {
-  if (rename(temporary_.c_str(), name_.c_str()) != 0) {
-    reason = error_reason(errno);
+  if (const sys_result<> renamed = rename_over(temporary_.c_str(), name_.c_str()); !renamed.ok()) {
+    reason = error_reason(renamed.error());
     discard();
     return false;
   }
@@ -88,9 +95,9 @@ bool output_file::replace(std::string& reason) {
 }
 
 void output_file::discard() {
-  if (descriptor_ >= 0) close(descriptor_);
+  if (descriptor_ >= 0) close_file(descriptor_);
   descriptor_ = -1;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (!temporary_.empty()) remove_file(temporary_.c_str());
   temporary_.clear();
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "review/sys/file_access.h"
+#include "review/sys/file_identity.h"
 
 namespace litscan::review {
 

@@ -1,7 +1,5 @@
 #include "review/output/output_sink.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "common/break_signals.h"
@@ -40,41 +38,18 @@ bool output_sink::flush() {
 }
 
 bool output_sink::write_out(std::string_view bytes) {
-  while (!bytes.empty()) {
-    // A write interrupted by a break (the handlers do not restart it) ends here.
-    if (break_requested()) {
-      stopped_ = true;
-      return false;
-    }
-    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      error_ = errno;
-      stopped_ = true;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+  if (bytes.empty()) return true;
+  // Once a break has come, nothing more is written.
+  if (break_requested()) {
+    stopped_ = true;
+    return false;
   }
-  return true;
-}
-
-void write_message_line(std::string_view text) {
-  std::string line;
-  line.reserve(text.size() + 1);
-  line.append(text).push_back('\n');
-  std::string_view left = line;
-  while (!left.empty()) {
-    const ssize_t written = ::write(STDERR_FILENO, left.data(), left.size());
-    if (written < 0) {
-      if (errno == EINTR && !break_requested()) continue;
-      return;  // nowhere left to tell
-    }
-    left.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-bool is_terminal(int descriptor) {
-  return isatty(descriptor) == 1;
+  const sys_result<> written = write_all(descriptor_, bytes);
+  if (written.ok()) return true;
+  stopped_ = true;
+  // EINTR is a break, which is no failure of the output.
+  if (written.error() != EINTR) error_ = written.error();
+  return false;
 }
 
 }  // namespace litscan::review

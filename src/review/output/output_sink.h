@@ -1,14 +1,13 @@
 #pragma once
 // Where the review run's output goes: bytes gathered into big blocks and written to
-// one descriptor, and the single lines written to standard error.
+// one descriptor.
 
 #include <string>
 #include <string_view>
 
-namespace litscan::review {
+#include "review/sys/write_all.h"
 
-// The descriptor of standard output.
-inline constexpr int standard_output = 1;
+namespace litscan::review {
 
 // Buffers output for one descriptor and writes it in blocks. After a failed write,
 // or once a break has come, it writes nothing more.
@@ -34,12 +33,5 @@ class output_sink {
   int error_ = 0;
   bool stopped_ = false;
 };
-
-// Writes text and a line end to standard error, in one call when it can; a break
-// stops it.
-void write_message_line(std::string_view text);
-
-// True when the descriptor is a terminal.
-bool is_terminal(int descriptor);
 
 }  // namespace litscan::review

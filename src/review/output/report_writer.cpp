@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "review/sys/message_line.h"
+
 namespace litscan::review {
 
 bool report_writer::write(const file_report& file, std::string_view formatted) {

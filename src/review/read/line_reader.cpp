@@ -7,7 +7,8 @@
 
 #include "review/read/default_decoding.h"
 #include "review/read/named_decoding.h"
-#include "review/sys/platform_read.h"
+#include "review/sys/block_read.h"
+#include "review/sys/utf8_converter.h"
 
 namespace litscan::review {
 
@@ -93,21 +94,22 @@ bool line_reader::state::read_more() {
     searched -= begin;
     begin = 0;
   }
-  const block_read got = read_block(descriptor, buffer.get() + end, capacity - end);
-  if (got.error != 0) {
-    error = got.error;
+  const sys_result<std::size_t> got = read_block(descriptor, buffer.get() + end, capacity - end);
+  if (!got.ok()) {
+    error = got.error();
     return false;
   }
-  if (got.bytes == 0) {
+  const std::size_t bytes = got.value();
+  if (bytes == 0) {
     at_end = true;
     return true;
   }
   const char* fresh = buffer.get() + end;
-  if (const void* stop = std::memchr(fresh, end_of_file_byte, got.bytes); stop != nullptr) {
+  if (const void* stop = std::memchr(fresh, end_of_file_byte, bytes); stop != nullptr) {
     end += static_cast<std::size_t>(static_cast<const char*>(stop) - fresh);
     at_end = true;
   } else {
-    end += got.bytes;
+    end += bytes;
   }
   return true;
 }

@@ -36,7 +36,7 @@ bool columns_are_plain(const decode_buffers& room) {
 }  // namespace
 
 named_decoder::named_decoder(const std::string& name) {
-  error_ = converter_.open(name);
+  error_ = converter_.open(name).error();
   if (error_ == 0) single_byte_ = learn_single_byte_table();
 }
 

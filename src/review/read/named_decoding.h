@@ -9,7 +9,7 @@
 
 #include "review/lex/source_line.h"
 #include "review/read/default_decoding.h"
-#include "review/sys/platform_read.h"
+#include "review/sys/utf8_converter.h"
 
 namespace litscan::review {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "common/break_signals.h"
-#include "review/sys/file_access.h"
+#include "review/sys/directory.h"
+#include "review/sys/file_identity.h"
 #include "review/walk/path_display.h"
 
 namespace litscan::review {
@@ -35,8 +36,8 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
     const std::string relative = std::move(pending.back());
     pending.pop_back();
     directory = relative.empty() ? top : prefix + relative;
-    if (const int error = list_directory(directory.c_str(), entries); error != 0) {
-      list.add_failure(directory, path_state::unreadable, error);
+    if (const sys_result<> listed = list_directory(directory.c_str(), entries); !listed.ok()) {
+      list.add_failure(directory, path_state::unreadable, listed.error());
       continue;
     }
     for (const directory_entry& entry : entries) {
@@ -57,13 +58,13 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
 }  // namespace
 
 bool add_named_path(const std::string& path, const walk_settings& settings, path_list& list) {
-  node_kind kind = node_kind::other;
-  if (const int error = find_node_kind(path.c_str(), kind); error != 0) {
-    const bool missing = error == ENOENT || error == ENOTDIR;
-    list.add_failure(path, missing ? path_state::not_found : path_state::unreadable, error);
+  const sys_result<node_kind> kind = find_node_kind(path.c_str());
+  if (!kind.ok()) {
+    const bool missing = kind.error() == ENOENT || kind.error() == ENOTDIR;
+    list.add_failure(path, missing ? path_state::not_found : path_state::unreadable, kind.error());
     return true;
   }
-  if (kind == node_kind::directory) return walk_directory(path, settings, list);
+  if (kind.value() == node_kind::directory) return walk_directory(path, settings, list);
   list.add_file(path);
   return true;
 }

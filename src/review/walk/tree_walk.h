@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "review/sys/file_access.h"
+#include "review/sys/file_identity.h"
 #include "review/walk/name_patterns.h"
 #include "review/walk/path_list.h"
 

@@ -1,12 +1,10 @@
-#include "review/sys/file_access.h"
+#include "review/sys/directory.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace litscan::review {
 
@@ -14,6 +12,7 @@ namespace {
 
 node_kind kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return node_kind::directory;
+  if (S_ISLNK(mode)) return node_kind::symbolic_link;
   return S_ISREG(mode) ? node_kind::regular_file : node_kind::other;
 }
 
@@ -47,17 +46,22 @@ bool is_dot_or_dot_dot(const char* name) {
 
 }  // namespace
 
-int find_node_kind(const char* path, node_kind& kind) {
+sys_result<node_kind> find_node_kind(const char* path) {
   struct stat status;
-  if (stat(path, &status) != 0) return errno;
-  kind = kind_of(status.st_mode);
-  return 0;
+  if (stat(path, &status) != 0) return sys_error{errno};
+  return kind_of(status.st_mode);
 }
 
-int list_directory(const char* path, std::vector<directory_entry>& entries) {
+sys_result<node_kind> find_link_kind(const char* path) {
+  struct stat status;
+  if (lstat(path, &status) != 0) return sys_error{errno};
+  return kind_of(status.st_mode);
+}
+
+sys_result<> list_directory(const char* path, std::vector<directory_entry>& entries) {
   entries.clear();
   DIR* directory = opendir(path);
-  if (directory == nullptr) return errno;
+  if (directory == nullptr) return sys_error{errno};
   const int descriptor = dirfd(directory);
   int error = 0;
   for (;;) {
@@ -72,41 +76,8 @@ int list_directory(const char* path, std::vector<directory_entry>& entries) {
     entries.push_back({entry->d_name, is_directory});
   }
   closedir(directory);
-  return error;
-}
-
-int identify_open_file(int descriptor, file_identity& identity) {
-  struct stat status;
-  if (fstat(descriptor, &status) != 0) return errno;
-  identity.device = status.st_dev;
-  identity.inode = status.st_ino;
-  return 0;
-}
-
-bool is_same_file(const char* path, const file_identity& identity) {
-  struct stat status;
-  return stat(path, &status) == 0 && status.st_dev == identity.device &&
-         status.st_ino == identity.inode;
-}
-
-int open_source(const char* path) {
-  const int descriptor = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  return descriptor >= 0 ? descriptor : -errno;
-}
-
-void close_source(int descriptor) {
-  close(descriptor);
-}
-
-unsigned online_processors() {
-  const long count = sysconf(_SC_NPROCESSORS_ONLN);
-  return count >= 1 ? static_cast<unsigned>(count) : 1;
-}
-
-std::string error_reason(int error) {
-  // The GNU strerror_r, which may return a static text instead of filling buffer.
-  char buffer[128];
-  return strerror_r(error, buffer, sizeof buffer);
+  if (error != 0) return sys_error{error};
+  return {};
 }
 
 }  // namespace litscan::review

@@ -1,21 +1,13 @@
 #pragma once
-// The platform's services behind the line reader: reading a descriptor in blocks and
-// converting bytes of a named encoding into UTF-8 with iconv(3).
+// Converting bytes of a named encoding into UTF-8 with iconv(3).
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "review/sys/sys_result.h"
+
 namespace litscan::review {
-
-// What one block read gave: the bytes read (0 at the end of the data), or the errno.
-struct block_read {
-  std::size_t bytes = 0;
-  int error = 0;
-};
-
-// Reads up to capacity bytes with one read(2), retried when a signal interrupts it.
-block_read read_block(int descriptor, char* buffer, std::size_t capacity);
 
 // How one conversion call ended.
 enum class conversion : std::uint8_t {
@@ -33,8 +25,8 @@ class utf8_converter {
   utf8_converter(const utf8_converter&) = delete;
   utf8_converter& operator=(const utf8_converter&) = delete;
 
-  // Opens the descriptor for `from`; returns 0, or the errno when iconv cannot.
-  int open(const std::string& from);
+  // Opens the descriptor for `from`; fails when iconv cannot.
+  sys_result<> open(const std::string& from);
   // Converts from in, moving in and out past what was converted, as iconv(3) does.
   conversion convert(const char*& in, std::size_t& in_left, char*& out, std::size_t& out_left);
   // Writes what the descriptor still holds back and returns it to its initial state.

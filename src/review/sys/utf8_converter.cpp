@@ -1,7 +1,6 @@
-#include "review/sys/platform_read.h"
+#include "review/sys/utf8_converter.h"
 
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <type_traits>
@@ -32,24 +31,16 @@ conversion stop_reason(int error) {
 
 }  // namespace
 
-block_read read_block(int descriptor, char* buffer, std::size_t capacity) {
-  for (;;) {
-    const ssize_t got = read(descriptor, buffer, capacity);
-    if (got >= 0) return {static_cast<std::size_t>(got), 0};
-    if (errno != EINTR) return {0, errno};
-  }
-}
-
 utf8_converter::~utf8_converter() {
   if (handle_ != nullptr) iconv_close(descriptor_of(handle_));
 }
 
-int utf8_converter::open(const std::string& from) {
+sys_result<> utf8_converter::open(const std::string& from) {
   const iconv_t descriptor = iconv_open("UTF-8", from.c_str());
-  if (descriptor == no_descriptor) return errno;
+  if (descriptor == no_descriptor) return sys_error{errno};
   if (handle_ != nullptr) iconv_close(descriptor_of(handle_));
   handle_ = static_cast<void*>(descriptor);
-  return 0;
+  return {};
 }
 
 conversion utf8_converter::convert(const char*& in, std::size_t& in_left, char*& out,

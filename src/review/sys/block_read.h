@@ -1,0 +1,14 @@
+#pragma once
+// Reading a descriptor a block at a time.
+
+#include <cstddef>
+
+#include "review/sys/sys_result.h"
+
+namespace litscan::review {
+
+// Reads up to capacity bytes with one read(2), retried when a signal interrupts it;
+// gives the bytes read, 0 at the end of the data.
+sys_result<std::size_t> read_block(int descriptor, char* buffer, std::size_t capacity);
+
+}  // namespace litscan::review
