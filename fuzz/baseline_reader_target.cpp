@@ -5,26 +5,18 @@
 // The input is four seed bytes for the block lengths, then the baseline's text.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "block_splits.h"
+#include "invariant.h"
 #include "review/baseline/baseline_file.h"
 #include "review/baseline/baseline_handlers.h"
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-
-void require(bool holds, const char* what) {
-  if (!holds) fail(what);
-}
+using fuzzing::require;
 
 // The text in blocks of the lengths that next_length gives.
 template <typename Lengths>

@@ -7,26 +7,18 @@
 // as the run shows such paths.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "input_lines.h"
+#include "invariant.h"
 #include "review/baseline/json_reader.h"
 #include "review/output/artifact_uri.h"
 #include "review/output/json_string.h"
 
 namespace {
 
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-
-void require(bool holds, const char* what) {
-  if (!holds) fail(what);
-}
+using fuzzing::require;
 
 std::string latin1_to_utf8(std::string_view bytes) {
   std::string text;

@@ -11,16 +11,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "block_splits.h"
 #include "input_lines.h"
+#include "invariant.h"
 #include "review/read/line_reader.h"
 
 namespace {
+
+using fuzzing::require;
 
 // The descriptor whose reads are cut short, and the lengths they are cut to.
 struct short_reads {
@@ -30,15 +31,6 @@ struct short_reads {
 };
 
 short_reads cut;
-
-[[noreturn]] void fail(const char* what) {
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
-
-void require(bool holds, const char* what) {
-  if (!holds) fail(what);
-}
 
 // The plain reading: what is left of the bytes once the end-of-file byte and the
 // byte order mark have been dealt with.
