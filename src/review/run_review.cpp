@@ -5,12 +5,13 @@
 
 #include "common/break_signals.h"
 #include "review/baseline/baseline_file.h"
+#include "review/exit_status.h"
 #include "review/help_text.h"
 #include "review/output/csv_format.h"
+#include "review/output/file_report_writer.h"
 #include "review/output/json_format.h"
 #include "review/output/output_file.h"
 #include "review/output/output_sink.h"
-#include "review/output/report_writer.h"
 #include "review/output/sarif_format.h"
 #include "review/output/text_format.h"
 #include "review/review_options.h"
@@ -42,9 +43,15 @@ int output_failure(std::string_view name, std::string_view reason) {
 int show(std::string_view text) {
   output_sink out(standard_output);
   out.write(text);
-  if (out.flush()) return status_clean;
-  return break_requested() ? status_break
-                           : output_failure("standard output", error_reason(out.error()));
+  switch (out.flush()) {
+    case write_status::written:
+      return status_clean;
+    case write_status::interrupted:
+      return status_break;
+    case write_status::failed:
+      break;
+  }
+  return output_failure("standard output", error_reason(out.error()));
 }
 
 std::shared_ptr<report_format> make_format(const review_options& options) {
@@ -93,7 +100,7 @@ std::shared_ptr<scan_job> make_job(review_options& options, fingerprint_set base
 // written, else the exit status, a failure having been told.
 int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& format,
                    std::string_view output_name, output_sink& out, run_summary& summary) {
-  report_writer writer(format, out);
+  file_report_writer writer(format, out);
   format.write_start(out);
   const pool_outcome outcome = scan_in_order(
       std::move(job), jobs, [&writer](const file_report& file, std::string_view bytes) {
@@ -108,8 +115,10 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
     format.write_end(summary, out);
     out.flush();
   }
-  if (break_requested()) return status_break;
-  return out.error() != 0 ? output_failure(output_name, error_reason(out.error())) : status_clean;
+  if (break_requested() || out.status() == write_status::interrupted) return status_break;
+  if (out.status() == write_status::failed)
+    return output_failure(output_name, error_reason(out.error()));
+  return status_clean;
 }
 
 // Puts the output file in FILE's place once it is on disk; a break that comes

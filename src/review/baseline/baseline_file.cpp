@@ -11,12 +11,13 @@ namespace litscan::review {
 
 namespace {
 
-constexpr std::size_t block_size = 64 * 1024;
+// The bytes of a baseline read at a time.
+constexpr std::size_t baseline_read_bytes = 64 * 1024;
 
 // A file's bytes, one read(2) at a time; a failed read ends them and keeps its errno.
 class file_blocks final : public byte_source {
  public:
-  explicit file_blocks(int descriptor) : descriptor_(descriptor), buffer_(block_size) {}
+  explicit file_blocks(int descriptor) : descriptor_(descriptor), buffer_(baseline_read_bytes) {}
   std::string_view next_block() override {
     if (error_ != 0) return {};
     const sys_result<std::size_t> got = read_block(descriptor_, buffer_.data(), buffer_.size());

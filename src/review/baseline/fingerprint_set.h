@@ -15,7 +15,6 @@ class fingerprint_set {
   void finish();
   // True when the set holds fingerprint.
   bool contains(std::uint64_t fingerprint) const;
-  bool empty() const { return fingerprints_.empty(); }
 
  private:
   std::vector<std::uint64_t> fingerprints_;

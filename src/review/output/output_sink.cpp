@@ -8,48 +8,44 @@ namespace litscan::review {
 
 namespace {
 
-// Big blocks keep the number of write calls small; a pipe takes them in 64 KiB parts.
-constexpr std::size_t block_size = 256 * 1024;
+// Bytes gathered before a write: big blocks keep the number of write calls small.
+constexpr std::size_t output_block_bytes = 256 * 1024;
 
 }  // namespace
 
 output_sink::output_sink(int descriptor) : descriptor_(descriptor) {
-  buffer_.reserve(block_size);
+  buffer_.reserve(output_block_bytes);
 }
 
-void output_sink::write(std::string_view bytes) {
-  if (stopped_) return;
-  if (buffer_.size() + bytes.size() <= block_size) {
+write_status output_sink::write(std::string_view bytes) {
+  if (status_ != write_status::written) return status_;
+  if (buffer_.size() + bytes.size() <= output_block_bytes) {
     buffer_.append(bytes);
-    return;
+    return status_;
   }
-  if (!flush()) return;
-  if (bytes.size() >= block_size)
-    write_out(bytes);
-  else
-    buffer_.append(bytes);
+  if (flush() != write_status::written) return status_;
+  if (bytes.size() >= output_block_bytes) return write_out(bytes);
+  buffer_.append(bytes);
+  return status_;
 }
 
-bool output_sink::flush() {
-  if (stopped_) return false;
-  const bool written = write_out(buffer_);
+write_status output_sink::flush() {
+  if (status_ != write_status::written) return status_;
+  write_out(buffer_);
   buffer_.clear();
-  return written;
+  return status_;
 }
 
-bool output_sink::write_out(std::string_view bytes) {
-  if (bytes.empty()) return true;
+write_status output_sink::write_out(std::string_view bytes) {
+  if (bytes.empty()) return status_;
   // Once a break has come, nothing more is written.
-  if (break_requested()) {
-    stopped_ = true;
-    return false;
-  }
+  if (break_requested()) return status_ = write_status::interrupted;
   const sys_result<> written = write_all(descriptor_, bytes);
-  if (written.ok()) return true;
-  stopped_ = true;
+  if (written.ok()) return status_;
   // EINTR is a break, which is no failure of the output.
-  if (written.error() != EINTR) error_ = written.error();
-  return false;
+  if (written.error() == EINTR) return status_ = write_status::interrupted;
+  error_ = written.error();
+  return status_ = write_status::failed;
 }
 
 }  // namespace litscan::review

@@ -21,9 +21,4 @@ std::string stats_line(const run_summary& summary) {
          " without a procedure division, " + count(summary.errors) + " errors";
 }
 
-int exit_status(const run_summary& summary, bool exit_zero) {
-  if (summary.errors > 0) return status_trouble;
-  return summary.findings > 0 && !exit_zero ? status_findings : status_clean;
-}
-
 }  // namespace litscan::review

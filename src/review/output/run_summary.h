@@ -1,19 +1,12 @@
 #pragma once
-// The run's counts, the --stats line and the exit status they give.
+// The run's counts and the --stats line.
 
 #include <cstdint>
 #include <string>
 
-#include "common/break_signals.h"
 #include "review/file_scan/file_report.h"
 
 namespace litscan::review {
-
-// The exit statuses of a review run.
-inline constexpr int status_clean = 0;     // no finding reported
-inline constexpr int status_findings = 1;  // at least one finding reported
-inline constexpr int status_trouble = 2;   // a usage error, an unreadable path, a failed write
-inline constexpr int status_break = break_exit_status;  // a break stopped the run
 
 struct run_summary {
   std::uint64_t files = 0;     // files scanned
@@ -30,8 +23,5 @@ struct run_summary {
 // "litscan: F files, N findings in L lines, B in the baseline, W without a procedure
 // division, E errors", the same words for every count.
 std::string stats_line(const run_summary& summary);
-
-// 2 after an error, else 1 when a finding was reported (0 with exit_zero), else 0.
-int exit_status(const run_summary& summary, bool exit_zero);
 
 }  // namespace litscan::review

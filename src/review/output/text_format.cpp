@@ -1,7 +1,7 @@
 #include "review/output/text_format.h"
 
-#include "review/output/control_pictures.h"
 #include "review/output/number_text.h"
+#include "review/output/text_escaping.h"
 
 namespace litscan::review {
 

@@ -68,13 +68,13 @@ void scan_entries(std::shared_ptr<pool_state> state) {
   file_scanner scanner(job.settings);
   std::size_t index = 0;
   while (claim_entry(*state, index)) {
-    slot& s = state->slots[index % state->slots.size()];
-    const bool scanned = scanner.scan(job.paths[index], s.report);
-    s.formatted.clear();
-    if (scanned) job.format->format_file(s.report, s.formatted);
+    slot& held = state->slots[index % state->slots.size()];
+    const bool scanned = scanner.scan(job.paths[index], held.report);
+    held.formatted.clear();
+    if (scanned) job.format->format_file(held.report, held.formatted);
     {
       std::lock_guard lock(state->mutex);
-      s.ready = true;
+      held.ready = true;
     }
     state->report_ready.notify_one();
     if (!scanned) break;
@@ -87,9 +87,9 @@ void scan_entries(std::shared_ptr<pool_state> state) {
 }
 
 // Waits until the slot's entry is scanned; false when a break came first.
-bool wait_for_report(pool_state& state, const slot& s) {
+bool wait_for_report(pool_state& state, const slot& held) {
   std::unique_lock lock(state.mutex);
-  while (!s.ready) {
+  while (!held.ready) {
     if (break_requested()) return false;
     state.report_ready.wait_for(lock, break_poll);
   }
@@ -97,12 +97,12 @@ bool wait_for_report(pool_state& state, const slot& s) {
 }
 
 // Frees a consumed slot for the entry one window further on.
-void free_slot(pool_state& state, slot& s) {
-  if (s.formatted.capacity() > kept_bytes) std::string().swap(s.formatted);
-  if (s.report.found.findings.capacity() > kept_findings) s.report = file_report();
+void free_slot(pool_state& state, slot& held) {
+  if (held.formatted.capacity() > kept_bytes) std::string().swap(held.formatted);
+  if (held.report.found.findings.capacity() > kept_findings) held.report = file_report();
   {
     std::lock_guard lock(state.mutex);
-    s.ready = false;
+    held.ready = false;
     ++state.written;
   }
   // One slot more makes room for one entry more.
@@ -166,16 +166,19 @@ pool_outcome scan_in_order(std::shared_ptr<const scan_job> job, unsigned jobs,
   if (pool.empty()) return pool_outcome::no_threads;
   pool_outcome outcome = pool_outcome::finished;
   for (std::size_t index = 0; index < count; ++index) {
-    slot& s = state->slots[index % state->slots.size()];
-    if (!wait_for_report(*state, s)) {
+    slot& held = state->slots[index % state->slots.size()];
+    if (!wait_for_report(*state, held)) {
       outcome = pool_outcome::interrupted;
       break;
     }
-    if (!consume(s.report, s.formatted)) {
-      outcome = break_requested() ? pool_outcome::interrupted : pool_outcome::stopped;
+    const write_status written = consume(held.report, held.formatted);
+    if (written != write_status::written) {
+      outcome = written == write_status::interrupted || break_requested()
+                    ? pool_outcome::interrupted
+                    : pool_outcome::stopped;
       break;
     }
-    free_slot(*state, s);
+    free_slot(*state, held);
   }
   stop_threads(*state, pool, outcome == pool_outcome::finished);
   return outcome;

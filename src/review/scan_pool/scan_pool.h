@@ -11,6 +11,7 @@
 
 #include "review/file_scan/file_report.h"
 #include "review/file_scan/file_scanner.h"
+#include "review/output/output_sink.h"
 #include "review/output/report_format.h"
 #include "review/walk/path_list.h"
 
@@ -24,13 +25,13 @@ struct scan_job {
   std::shared_ptr<const report_format> format;
 };
 
-// Takes one entry's report and its formatted bytes; returns false to stop the run.
-using report_consumer = std::function<bool(const file_report&, std::string_view formatted)>;
+// Takes one entry's report and its formatted bytes; anything but written stops the run.
+using report_consumer = std::function<write_status(const file_report&, std::string_view formatted)>;
 
 enum class pool_outcome : std::uint8_t {
   finished,     // every entry was consumed
   interrupted,  // a break came
-  stopped,      // the consumer stopped the run
+  stopped,      // the consumer's output failed
   no_threads,   // the system would start no thread
 };
 

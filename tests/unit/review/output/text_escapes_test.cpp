@@ -6,9 +6,9 @@
 #include <string>
 
 #include "review/output/artifact_uri.h"
-#include "review/output/control_pictures.h"
 #include "review/output/csv_format.h"
 #include "review/output/json_string.h"
+#include "review/output/text_escaping.h"
 
 namespace litscan::review {
 namespace {

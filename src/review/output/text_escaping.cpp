@@ -1,4 +1,4 @@
-#include "review/output/control_pictures.h"
+#include "review/output/text_escaping.h"
 
 #include "common/control_pictures.h"
 

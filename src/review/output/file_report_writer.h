@@ -12,13 +12,13 @@
 
 namespace litscan::review {
 
-class report_writer {
+class file_report_writer {
  public:
-  report_writer(report_format& format, output_sink& out) : format_(format), out_(out) {}
+  file_report_writer(report_format& format, output_sink& out) : format_(format), out_(out) {}
 
-  // Writes one entry's report; false once the output cannot be written or a break
-  // stopped it.
-  bool write(const file_report& file, std::string_view formatted);
+  // Writes one entry's report; anything but written once the output cannot be
+  // written or a break stopped it.
+  write_status write(const file_report& file, std::string_view formatted);
 
   const run_summary& summary() const { return summary_; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Control characters shown as pictures on a terminal, so that a path or a value
-// cannot move the cursor or change the terminal's state.
+// The text format's escaping: control characters shown as pictures on a terminal,
+// so that a path or a value cannot move the cursor or change the terminal's state.
 
 #include <string>
 #include <string_view>
