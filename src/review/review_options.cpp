@@ -27,6 +27,7 @@ enum : int {
   colour_code,
   encoding_code,
   baseline_code,
+  root_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
@@ -45,6 +46,7 @@ constexpr option long_options[] = {
     {"skip", required_argument, nullptr, skip_code},
     {"ignore", required_argument, nullptr, ignore_code},
     {"baseline", required_argument, nullptr, baseline_code},
+    {"root", required_argument, nullptr, root_code},
     {"exit-zero", no_argument, nullptr, exit_zero_code},
     {"jobs", required_argument, nullptr, 'j'},
     {"stats", no_argument, nullptr, stats_code},
@@ -136,6 +138,9 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return true;
     case baseline_code:
       options.baseline = value;
+      return true;
+    case root_code:
+      options.root = value;
       return true;
     case exit_zero_code:
       options.exit_zero = true;

@@ -20,6 +20,7 @@ struct review_options {
   output_format format = output_format::text;
   std::optional<std::string> output;    // -o FILE; none: standard output
   std::optional<std::string> baseline;  // --baseline FILE
+  std::optional<std::string> root;      // --root DIR; none: found from the working directory
   name_patterns patterns;
   bool hidden = false;
   lexer_options lexing;

@@ -21,6 +21,7 @@
 #include "review/sys/message_line.h"
 #include "review/sys/processors.h"
 #include "review/sys/terminal.h"
+#include "review/walk/project_root.h"
 #include "review/walk/tree_walk.h"
 
 namespace litscan::review {
@@ -75,8 +76,9 @@ std::shared_ptr<report_format> make_format(const review_options& options) {
 }
 
 // Walks the named paths ("." when none is named) into the list; false after a break.
-bool walk_paths(const review_options& options, const file_identity* left_out, path_list& paths) {
-  const walk_settings settings{&options.patterns, options.hidden, left_out};
+bool walk_paths(const review_options& options, const path_base& base, const file_identity* left_out,
+                path_list& paths) {
+  const walk_settings settings{&options.patterns, options.hidden, left_out, &base};
   if (options.paths.empty()) return add_named_path(".", settings, paths);
   for (const std::string& path : options.paths)
     if (!add_named_path(path, settings, paths)) return false;
@@ -132,9 +134,12 @@ int replace_output(output_file& file, std::string_view output_name) {
 }
 
 int review(review_options& options) {
-  // The baseline first, then the output file: a usage error leaves FILE untouched.
-  fingerprint_set baseline;
+  // The root and the baseline first, then the output file: a usage error leaves
+  // FILE untouched.
+  path_base base;
   std::string reason;
+  if (!find_path_base(options.root, base, reason)) return usage_error(reason);
+  fingerprint_set baseline;
   if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason))
     return usage_error(*options.baseline + ": " + reason);
   const std::string output_name = options.output.value_or("standard output");
@@ -145,7 +150,7 @@ int review(review_options& options) {
 
   const std::shared_ptr<report_format> format = make_format(options);
   std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
-  if (!walk_paths(options, options.output ? &file.identity() : nullptr, job->paths))
+  if (!walk_paths(options, base, options.output ? &file.identity() : nullptr, job->paths))
     return status_break;
   output_sink out(options.output ? file.descriptor() : standard_output);
   run_summary summary;

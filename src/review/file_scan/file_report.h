@@ -34,7 +34,8 @@ inline bool is_error(diagnostic_code code) {
 }
 
 struct file_report {
-  std::string_view path;  // as shown
+  std::string_view path;       // as shown
+  std::string_view root_path;  // its path from the project's root, shown the same way
   // True when the file was read to its end; a file that could not be opened or read
   // counts as no scanned file and reports none of its findings.
   bool scanned = false;
@@ -50,8 +51,9 @@ struct file_report {
 
   const finding& reported_finding(std::size_t i) const { return found.findings[reported[i]]; }
   // Starts the report over for the entry at path, keeping its buffers.
-  void start(std::string_view shown_path) {
+  void start(std::string_view shown_path, std::string_view shown_root_path) {
     path = shown_path;
+    root_path = shown_root_path;
     scanned = false;
     found.clear();
     reported.clear();

@@ -9,7 +9,7 @@ file_scanner::file_scanner(const scan_settings& settings)
     : settings_(settings), reader_(settings.decoding) {}
 
 bool file_scanner::scan(const path_entry& entry, file_report& report) {
-  report.start(entry.shown);
+  report.start(entry.shown, entry.root);
   if (entry.state != path_state::file) {
     const bool missing = entry.state == path_state::not_found;
     report.diagnostics.push_back(
@@ -30,7 +30,7 @@ bool file_scanner::scan(const path_entry& entry, file_report& report) {
 
 bool file_scanner::read_lines(int descriptor, file_report& report) {
   reader_.start(descriptor);
-  lexer_.start(report.path, settings_.lexing);
+  lexer_.start(report.root_path, settings_.lexing);
   read_result result;
   while ((result = reader_.next(line_)) == read_result::line) {
     if (break_requested()) return false;

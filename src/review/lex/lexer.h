@@ -31,7 +31,7 @@ class lexer {
   lexer(const lexer&) = delete;
   lexer& operator=(const lexer&) = delete;
 
-  // Starts a file. path is the file as shown (UTF-8); it is part of every fingerprint.
+  // Starts a file. path is the file's root path (UTF-8); it is part of every fingerprint.
   void start(std::string_view path, const lexer_options& options);
   // Reads the file's next physical line; the first line read is line 1.
   void read(const source_line& line);

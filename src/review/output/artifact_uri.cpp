@@ -24,13 +24,12 @@ void append_percent_encoded(std::string& out, std::string_view path) {
   }
 }
 
-void append_artifact_location(std::string& out, std::string_view shown_path) {
-  // The encoded URI holds no byte that a JSON string must escape.
-  const bool absolute = shown_path.starts_with('/');
+void append_artifact_location(std::string& out, std::string_view root_path) {
+  // The encoded URI holds no byte that a JSON string must escape. A root path is
+  // never absolute, so the log tells nothing of where the root is.
   out.append("{\"uri\":\"");
-  if (absolute) out.append("file://");
-  append_percent_encoded(out, shown_path);
-  out.append(absolute ? "\"}" : "\",\"uriBaseId\":\"SRCROOT\"}");
+  append_percent_encoded(out, root_path);
+  out.append("\",\"uriBaseId\":\"SRCROOT\"}");
 }
 
 }  // namespace litscan::review

@@ -11,8 +11,8 @@ namespace litscan::review {
 // upper-case hex digits.
 void append_percent_encoded(std::string& out, std::string_view path);
 
-// Appends the artifactLocation object of a shown path: a relative reference from
-// the base SRCROOT, or for an absolute path a file URI and no base.
-void append_artifact_location(std::string& out, std::string_view shown_path);
+// Appends the artifactLocation object of a root path: a relative reference from the
+// base SRCROOT, which stands for the project's root; one outside it keeps its "../".
+void append_artifact_location(std::string& out, std::string_view root_path);
 
 }  // namespace litscan::review

@@ -29,7 +29,7 @@ void append_csv_field(std::string& out, std::string_view text) {
 }
 
 void csv_format::write_start(output_sink& out) {
-  out.write("path,line,column,end_line,end_column,kind,context,value,text,fingerprint");
+  out.write("path,root_path,line,column,end_line,end_column,kind,context,value,text,fingerprint");
   out.write(row_end);
 }
 
@@ -37,6 +37,8 @@ void csv_format::format_file(const file_report& file, std::string& out) const {
   for (std::size_t i = 0; i < file.reported.size(); ++i) {
     const finding& f = file.reported_finding(i);
     append_csv_field(out, file.path);
+    out.push_back(',');
+    append_csv_field(out, file.root_path);
     out.push_back(',');
     append_number_field(out, f.line);
     append_number_field(out, f.column);

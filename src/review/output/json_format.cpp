@@ -22,6 +22,7 @@ void append_string_member(std::string& out, std::string_view key, std::string_vi
 void append_finding(std::string& out, const file_report& file, const finding& f) {
   out.append("{\"type\":\"finding\"");
   append_string_member(out, "path", file.path);
+  append_string_member(out, "root_path", file.root_path);
   append_number_member(out, "line", f.line);
   append_number_member(out, "column", f.column);
   append_number_member(out, "end_line", f.end_line);
@@ -38,6 +39,7 @@ void append_finding(std::string& out, const file_report& file, const finding& f)
 void append_diagnostic(std::string& out, const file_report& file, const diagnostic& d) {
   out.append("{\"type\":\"diagnostic\"");
   append_string_member(out, "path", file.path);
+  append_string_member(out, "root_path", file.root_path);
   append_string_member(out, "code", diagnostic_code_name(d.code));
   append_string_member(out, "message", diagnostic_message(d));
   out.append("}\n");

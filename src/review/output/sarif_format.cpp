@@ -86,7 +86,7 @@ void append_result(std::string& out, const file_report& file, const finding& f) 
   out.append(R"(,"message":{"text":"Hard-coded )").append(kind_name(f.kind)).push_back(' ');
   append_json_escaped(out, f.value);
   out.append(R"("},"locations":[{"physicalLocation":{"artifactLocation":)");
-  append_artifact_location(out, file.path);
+  append_artifact_location(out, file.root_path);
   out.push_back(',');
   append_region(out, f);
   append_context_region(out, file, f);
@@ -129,8 +129,8 @@ void sarif_format::write_file(const file_report& file, std::string_view formatte
   }
   out.write(formatted);
   for (const diagnostic& d : file.diagnostics) {
-    diagnostics_.push_back({paths_.size(), file.path.size(), d});
-    paths_.append(file.path);
+    diagnostics_.push_back({paths_.size(), file.root_path.size(), d});
+    paths_.append(file.root_path);
   }
 }
 

@@ -23,7 +23,7 @@ class sarif_format final : public report_format {
 
  private:
   struct kept_diagnostic {
-    std::size_t path_offset;  // into paths_
+    std::size_t path_offset;  // of its root path, into paths_
     std::size_t path_length;
     diagnostic what;
   };

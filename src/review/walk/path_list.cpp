@@ -6,8 +6,8 @@
 
 namespace litscan::review {
 
-void path_list::add(std::string_view path, path_state state, int error) {
-  stored entry{bytes_.size(), 0, 0, state, error};
+void path_list::add(std::string_view path, std::string_view root, path_state state, int error) {
+  stored entry{bytes_.size(), 0, 0, 0, state, error};
   append_shown_path(bytes_, path);
   entry.shown_length = static_cast<std::uint32_t>(bytes_.size() - entry.offset);
   // A path shown otherwise than it is named is kept both ways.
@@ -15,6 +15,14 @@ void path_list::add(std::string_view path, path_state state, int error) {
     bytes_.append(path);
     entry.opened_length = static_cast<std::uint32_t>(path.size());
   }
+  // Most root paths are the shown path itself (a run from the root, paths relative).
+  const std::size_t root_offset = bytes_.size();
+  append_shown_path(bytes_, root);
+  const std::string_view shown_root(bytes_.data() + root_offset, bytes_.size() - root_offset);
+  if (shown_root == shown(entry))
+    bytes_.resize(root_offset);
+  else
+    entry.root_length = static_cast<std::uint32_t>(shown_root.size());
   entries_.push_back(entry);
   if (state == path_state::file) ++file_count_;
 }
@@ -24,9 +32,15 @@ std::string_view path_list::opened(const stored& entry) const {
   return {bytes_.data() + entry.offset + entry.shown_length, entry.opened_length};
 }
 
+std::string_view path_list::root(const stored& entry) const {
+  if (entry.root_length == 0) return shown(entry);
+  return {bytes_.data() + entry.offset + entry.shown_length + entry.opened_length,
+          entry.root_length};
+}
+
 path_entry path_list::operator[](std::size_t index) const {
   const stored& entry = entries_[index];
-  return {shown(entry), opened(entry), entry.state, entry.error};
+  return {shown(entry), opened(entry), root(entry), entry.state, entry.error};
 }
 
 void path_list::sort_from(std::size_t first) {

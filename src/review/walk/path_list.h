@@ -22,16 +22,21 @@ enum class path_state : std::uint8_t {
 struct path_entry {
   std::string_view shown;   // as the output shows it (UTF-8)
   std::string_view opened;  // as the file system knows it
+  std::string_view root;    // its root path, shown as the path is (UTF-8)
   path_state state = path_state::file;
   int error = 0;  // the errno of a path that could not be reached or read
 };
 
 class path_list {
  public:
-  // Adds a file to scan at path.
-  void add_file(std::string_view path) { add(path, path_state::file, 0); }
+  // Adds a file to scan at path, whose root path is root.
+  void add_file(std::string_view path, std::string_view root) {
+    add(path, root, path_state::file, 0);
+  }
   // Adds a path that could not be reached or read, with its errno.
-  void add_failure(std::string_view path, path_state state, int error) { add(path, state, error); }
+  void add_failure(std::string_view path, std::string_view root, path_state state, int error) {
+    add(path, root, state, error);
+  }
 
   std::size_t size() const { return entries_.size(); }
   path_entry operator[](std::size_t index) const;
@@ -46,15 +51,17 @@ class path_list {
     std::size_t offset;  // of the shown path in bytes_
     std::uint32_t shown_length;
     std::uint32_t opened_length;  // the opened path follows the shown one; 0 when they agree
+    std::uint32_t root_length;    // the root path follows them; 0 when it is the shown one
     path_state state;
     int error;
   };
 
-  void add(std::string_view path, path_state state, int error);
+  void add(std::string_view path, std::string_view root, path_state state, int error);
   std::string_view shown(const stored& entry) const {
     return {bytes_.data() + entry.offset, entry.shown_length};
   }
   std::string_view opened(const stored& entry) const;
+  std::string_view root(const stored& entry) const;
 
   std::string bytes_;
   std::vector<stored> entries_;

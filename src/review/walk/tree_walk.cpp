@@ -27,6 +27,7 @@ bool is_left_out(const directory_entry& entry, const std::string& directory,
 bool walk_directory(const std::string& top, const walk_settings& settings, path_list& list) {
   const std::size_t first = list.size();
   const std::string prefix = walk_prefix(top);
+  const std::string top_root = make_root_path(*settings.base, top);
   std::vector<std::string> pending{std::string()};  // paths below top, "" for top itself
   std::vector<directory_entry> entries;
   std::string directory;
@@ -37,7 +38,8 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
     pending.pop_back();
     directory = relative.empty() ? top : prefix + relative;
     if (const sys_result<> listed = list_directory(directory.c_str(), entries); !listed.ok()) {
-      list.add_failure(directory, path_state::unreadable, listed.error());
+      list.add_failure(directory, join_root_path(top_root, relative), path_state::unreadable,
+                       listed.error());
       continue;
     }
     for (const directory_entry& entry : entries) {
@@ -48,7 +50,7 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
         pending.push_back(below);
       else if (settings.patterns->includes(entry.name.c_str()) &&
                !is_left_out(entry, directory, settings))
-        list.add_file(prefix + below);
+        list.add_file(prefix + below, join_root_path(top_root, below));
     }
   }
   list.sort_from(first);
@@ -61,11 +63,12 @@ bool add_named_path(const std::string& path, const walk_settings& settings, path
   const sys_result<node_kind> kind = find_node_kind(path.c_str());
   if (!kind.ok()) {
     const bool missing = kind.error() == ENOENT || kind.error() == ENOTDIR;
-    list.add_failure(path, missing ? path_state::not_found : path_state::unreadable, kind.error());
+    list.add_failure(path, make_root_path(*settings.base, path),
+                     missing ? path_state::not_found : path_state::unreadable, kind.error());
     return true;
   }
   if (kind.value() == node_kind::directory) return walk_directory(path, settings, list);
-  list.add_file(path);
+  list.add_file(path, make_root_path(*settings.base, path));
   return true;
 }
 

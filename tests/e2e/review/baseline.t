@@ -72,8 +72,8 @@ baseline's two.
   src/PAY.cbl:8:20: string "OVERTIME"
   [1]
 
-A changed line is a new one, and so is the same file reached by another path:
-the path is part of the fingerprint.
+A changed line is a new one. How the path is spelt does not matter: the root
+path, not the path as given, is part of the fingerprint.
 
   $ sed -i '0,/WS-HOURS/s//WS-DAYS/' src/PAY.cbl
   $ "$LITSCAN" -R --baseline=literals-baseline.json src
@@ -81,7 +81,7 @@ the path is part of the fingerprint.
   src/PAY.cbl:9:17: number 40
   [1]
   $ "$LITSCAN" -R --baseline=literals-baseline.json --stats ./src > /dev/null
-  litscan: 1 files, 5 findings in 5 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 2 findings in 2 lines, 3 in the baseline, 0 without a procedure division, 0 errors
   [1]
 
 Literals left out by --ignore or --skip are not counted in the baseline.
@@ -98,7 +98,7 @@ missing path after it would be told).
   $ : > empty.json
   $ "$LITSCAN" -R src > text.out; "$LITSCAN" -R --format=csv src > out.csv
   [1]
-  $ head -c 300 literals-baseline.json > cut.json
+  $ head -c 352 literals-baseline.json > cut.json
   $ mkdir adir
   $ sed 's/"fingerprint":"\(.\{15\}\)./"fingerprint":"\1Z/' literals-baseline.json > badprint.json
   $ for file in missing.json adir empty.json text.out out.csv cut.json badprint.json; do
@@ -119,9 +119,9 @@ missing path after it would be told).
   litscan: out.csv: not an output of litscan in the json or sarif format
   Try 'litscan --help'.
   exit 2
-  litscan: cut.json: line 2, column 86: expected ':' after a member name
+  litscan: cut.json: line 2, column 112: expected ':' after a member name
   Try 'litscan --help'.
   exit 2
-  litscan: badprint.json: line 1, column 215: a finding's fingerprint is not 16 hexadecimal digits
+  litscan: badprint.json: line 1, column 241: a finding's fingerprint is not 16 hexadecimal digits
   Try 'litscan --help'.
   exit 2

@@ -47,15 +47,15 @@ def artifact_locations(log):
 
 
 def decoded_path(location):
-    """The shown path a location stands for: SRCROOT-relative, or a file URI."""
+    """The root path a location stands for: a reference relative to SRCROOT."""
     uri = location["uri"]
-    absolute = uri.startswith("file:///")
-    body = uri[len("file://"):] if absolute else uri
-    if not set(body.encode("ascii")) <= URI_BYTES or re.search(r"%(?![0-9A-F]{2})", body):
+    if uri.startswith("/") or ":" in uri:
+        raise ValueError("not a relative reference: " + uri)
+    if not set(uri.encode("ascii")) <= URI_BYTES or re.search(r"%(?![0-9A-F]{2})", uri):
         raise ValueError("not percent-encoded as it should be: " + uri)
-    if location.get("uriBaseId") != (None if absolute else "SRCROOT"):
+    if location.get("uriBaseId") != "SRCROOT":
         raise ValueError("wrong base for " + uri)
-    return urllib.parse.unquote(body, errors="strict")
+    return urllib.parse.unquote(uri, errors="strict")
 
 
 def uris(log_path):

@@ -143,7 +143,7 @@ Options and paths mix, long options take "=" or the next word and unique
 prefixes, short options group and take their value attached or apart.
 
   $ "$LITSCAN" -R a.cbl --format json
-  {"type":"finding","path":"a.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
+  {"type":"finding","path":"a.cbl","root_path":"a.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
   {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"without_procedure_division":0,"errors":0}
   [1]
   $ "$LITSCAN" -R a.cbl --format json > json.out

@@ -1,5 +1,6 @@
 """Reads the json, csv and sarif outputs of one run and checks that they agree
-finding by finding: path, positions, kind, context, value, text and fingerprint.
+finding by finding: paths, positions, kind, context, value, text and fingerprint.
+sarif has no shown path: its URI is compared with the root path.
 
     compare_formats.py JSON CSV SARIF
 
@@ -12,7 +13,7 @@ import sys
 
 from check_sarif import decoded_path, load
 
-FIELDS = ["path", "line", "column", "end_line", "end_column", "kind", "context", "value",
+FIELDS = ["path", "root_path", "line", "column", "end_line", "end_column", "kind", "context", "value",
           "text", "fingerprint"]
 KINDS = {"LIT001": "string", "LIT002": "number"}
 
@@ -31,7 +32,7 @@ def from_csv(path):
     rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
     if rows[0] != FIELDS:
         raise ValueError("csv header is " + repr(rows[0]))
-    numbers = range(1, 5)
+    numbers = range(2, 6)
     return [[int(v) if i in numbers else v for i, v in enumerate(row)] for row in rows[1:]]
 
 
@@ -59,6 +60,7 @@ def main(json_path, csv_path, sarif_path):
             print(f"{name} has {len(sets[name])} findings, json {len(sets['json'])}")
             return 1
         for a, b in zip(sets["json"], sets[name]):
+            a = a if name == "csv" else a[1:]
             if a != b:
                 print(f"{name} differs from json:\n  {b!r}\n  {a!r}")
                 return 1

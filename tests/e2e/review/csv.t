@@ -8,11 +8,11 @@ path holds a space, which needs no quotes.
   $ "$LITSCAN" -R --format=csv 'P q.cbl' > out.csv; echo "exit $?"
   exit 1
   $ cat -A out.csv
-  path,line,column,end_line,end_column,kind,context,value,text,fingerprint^M$
-  P q.cbl,2,17,2,18,number,statement,12,           MOVE 12 TO W(3).,00fe2871aad7c725^M$
-  P q.cbl,2,25,2,25,number,subscript,3,           MOVE 12 TO W(3).,26cf3c4b4ed25f6b^M$
-  P q.cbl,3,20,3,24,string,statement,"'A,B'","           DISPLAY 'A,B' ""say """"hi"""""".",54eb70bb10d295a6^M$
-  P q.cbl,3,26,3,37,string,statement,"""say """"hi""""""","           DISPLAY 'A,B' ""say """"hi"""""".",ca8e7c5920bf4e2b^M$
+  path,root_path,line,column,end_line,end_column,kind,context,value,text,fingerprint^M$
+  P q.cbl,P q.cbl,2,17,2,18,number,statement,12,           MOVE 12 TO W(3).,00fe2871aad7c725^M$
+  P q.cbl,P q.cbl,2,25,2,25,number,subscript,3,           MOVE 12 TO W(3).,26cf3c4b4ed25f6b^M$
+  P q.cbl,P q.cbl,3,20,3,24,string,statement,"'A,B'","           DISPLAY 'A,B' ""say """"hi"""""".",54eb70bb10d295a6^M$
+  P q.cbl,P q.cbl,3,26,3,37,string,statement,"""say """"hi""""""","           DISPLAY 'A,B' ""say """"hi"""""".",ca8e7c5920bf4e2b^M$
 
 UTF-8 without a byte order mark: a name and a value in ISO-8859-1 come out as
 UTF-8 like everywhere else.
@@ -20,7 +20,7 @@ UTF-8 like everywhere else.
   $ printf '       PROCEDURE DIVISION.\n           DISPLAY "caf\351".\n' > "$(printf 'caf\351.cbl')"
   $ "$LITSCAN" -R --format=csv "$(printf 'caf\351.cbl')" | head -c 3 | od -An -c
      p   a   t
-  $ "$LITSCAN" -R --format=csv "$(printf 'caf\351.cbl')" | tail -1 | cut -d, -f1,8
+  $ "$LITSCAN" -R --format=csv "$(printf 'caf\351.cbl')" | tail -1 | cut -d, -f1,9
   caf\xc3\xa9.cbl,"""caf\xc3\xa9""" (esc)
 
 No diagnostics and no summary: a run with nothing to report writes the header
@@ -28,7 +28,7 @@ row alone, and errors go to standard error only (here into the same pipe).
 
   $ printf '       01  W-A  PIC X.\n' > COPY1.cpy
   $ "$LITSCAN" -R --format=csv COPY1.cpy nothere 2>&1 | cat -A; echo "exit ${PIPESTATUS[0]}"
-  path,line,column,end_line,end_column,kind,context,value,text,fingerprint^M$
+  path,root_path,line,column,end_line,end_column,kind,context,value,text,fingerprint^M$
   litscan: nothere: No such file or directory$
   exit 2
 

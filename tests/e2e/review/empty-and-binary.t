@@ -3,7 +3,7 @@ gives no error, and every json line it gives is one valid JSON object.
 
   $ : > EMPTY.cbl
   $ "$LITSCAN" -R --format=json EMPTY.cbl; echo "exit $?"
-  {"type":"diagnostic","path":"EMPTY.cbl","code":"no-procedure-division","message":"no procedure division"}
+  {"type":"diagnostic","path":"EMPTY.cbl","root_path":"EMPTY.cbl","code":"no-procedure-division","message":"no procedure division"}
   {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"without_procedure_division":1,"errors":0}
   exit 0
   $ "$LITSCAN" -R --format=json --whole-file EMPTY.cbl; echo "exit $?"

@@ -21,15 +21,15 @@ In json, with the fingerprints pinned: stored baselines depend on them.
   litscan: 2 files, 6 findings in 6 lines, 0 in the baseline, 0 without a procedure division, 0 errors
   exit 1
   $ cat "$work/examples.json"
-  {"type":"finding","path":"examples/EXPAY01.CBL","line":13,"column":17,"end_line":13,"end_column":18,"kind":"number","context":"statement","value":"40","text":"001300     MOVE 40 TO W-HOURS.                                          EXPAY01","fingerprint":"08ca37ddd53125fc"}
-  {"type":"finding","path":"examples/EXPAY01.CBL","line":15,"column":23,"end_line":15,"end_column":28,"kind":"number","context":"statement","value":"999.99","text":"001500     IF W-PAY > 999.99                                            EXPAY01","fingerprint":"8705061dc55d3e0e"}
-  {"type":"finding","path":"examples/EXPAY01.CBL","line":16,"column":24,"end_line":16,"end_column":40,"kind":"string","context":"statement","value":"\"PAY ABOVE LIMIT\"","text":"001600         DISPLAY \"PAY ABOVE LIMIT\"                                EXPAY01","fingerprint":"ab8b8a5431fe1e47"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","line":14,"column":21,"end_line":14,"end_column":26,"kind":"string","context":"statement","value":"'NONE'","text":"001400         MOVE 'NONE' TO L-CODE","fingerprint":"14c2f11daecb80f6"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","line":16,"column":25,"end_line":16,"end_column":25,"kind":"number","context":"subscript","value":"1","text":"001600     MOVE W-ITEM (1) TO W-IX.","fingerprint":"e45d655bbb96e575"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","line":17,"column":22,"end_line":17,"end_column":22,"kind":"number","context":"statement","value":"5","text":"001700     ADD W-IX, 5 TO W-IX.","fingerprint":"20609f2e4374cb62"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":13,"column":17,"end_line":13,"end_column":18,"kind":"number","context":"statement","value":"40","text":"001300     MOVE 40 TO W-HOURS.                                          EXPAY01","fingerprint":"08ca37ddd53125fc"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":15,"column":23,"end_line":15,"end_column":28,"kind":"number","context":"statement","value":"999.99","text":"001500     IF W-PAY > 999.99                                            EXPAY01","fingerprint":"8705061dc55d3e0e"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":16,"column":24,"end_line":16,"end_column":40,"kind":"string","context":"statement","value":"\"PAY ABOVE LIMIT\"","text":"001600         DISPLAY \"PAY ABOVE LIMIT\"                                EXPAY01","fingerprint":"ab8b8a5431fe1e47"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":14,"column":21,"end_line":14,"end_column":26,"kind":"string","context":"statement","value":"'NONE'","text":"001400         MOVE 'NONE' TO L-CODE","fingerprint":"14c2f11daecb80f6"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":16,"column":25,"end_line":16,"end_column":25,"kind":"number","context":"subscript","value":"1","text":"001600     MOVE W-ITEM (1) TO W-IX.","fingerprint":"e45d655bbb96e575"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":17,"column":22,"end_line":17,"end_column":22,"kind":"number","context":"statement","value":"5","text":"001700     ADD W-IX, 5 TO W-IX.","fingerprint":"20609f2e4374cb62"}
   {"type":"summary","files":2,"findings":6,"lines":6,"baseline":0,"without_procedure_division":0,"errors":0}
 
-Each fingerprint, worked out again from its finding: FNV-1a 64 over the path, the
+Each fingerprint, worked out again from its finding: FNV-1a 64 over the root path, the
 kind, the value, the text area (columns 8-72) with its blanks run together and
 trimmed, and the number of earlier literals alike, joined by 0x1F.
 
@@ -41,7 +41,7 @@ trimmed, and the number of earlier literals alike, joined by 0x1F.
   >     if o["type"] != "finding":
   >         continue
   >     area = " ".join(o["text"][7:72].split())
-  >     key = (o["path"], o["kind"], o["value"], area)
+  >     key = (o["root_path"], o["kind"], o["value"], area)
   >     index = seen.get(key, 0)
   >     seen[key] = index + 1
   >     h = 0xCBF29CE484222325
@@ -56,13 +56,14 @@ trimmed, and the number of earlier literals alike, joined by 0x1F.
   16 True
   17 True
 
-Only the fields of the finding go into it: the same file under another path gives
-other fingerprints, its positions and values staying the same.
+The root path goes into it, not the path as given: the same files named as
+./examples keep their root paths and fingerprints; only the shown path differs.
 
   $ "$LITSCAN" -R --format=json ./examples > "$work/dot.json"
   [1]
   $ cd "$work"
-  $ paste -d'\n' <(grep -o '"fingerprint":"[0-9a-f]*"' examples.json) \
-  >   <(grep -o '"fingerprint":"[0-9a-f]*"' dot.json) | uniq -d
-  $ cut -d, -f3-10 examples.json | cmp - <(cut -d, -f3-10 dot.json) && echo "same positions and values"
-  same positions and values
+  $ grep -o '"path":"[^"]*"' dot.json | uniq
+  "path":"./examples/EXPAY01.CBL"
+  "path":"./examples/EXSTOCK.CBL"
+  $ cut -d, -f3- examples.json | cmp - <(cut -d, -f3- dot.json) && echo "same root paths, positions and fingerprints"
+  same root paths, positions and fingerprints

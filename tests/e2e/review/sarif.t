@@ -93,24 +93,22 @@ With nothing to scan, the results and the notifications are empty arrays.
   ],"invocations":[{"executionSuccessful":true,"toolExecutionNotifications":[
   ]}]}]}
 
-URIs: a relative path is a relative reference from SRCROOT, an absolute one a file
-URI without a base; every byte but letters, digits, "-._~" and "/" is
-percent-encoded, so that the URI decodes back to the path as shown.
+URIs: each is the file's root path, a relative reference from SRCROOT, however
+the path was spelt; every byte but letters, digits, "-._~" and "/" is
+percent-encoded, so that the URI decodes back to the root path.
 
   $ mkdir -p 'sub dir' && cp P.cbl 'sub dir/a%b#c?.cbl'
   $ "$LITSCAN" -R --format=sarif 'sub dir' ./P.cbl "$PWD/P.cbl" > uris.sarif
   [1]
-  $ python3 "$TESTDIR/check_sarif.py" uris uris.sarif | sort -u | sed "s|$PWD|PWD|g"
-  ./P.cbl -> './P.cbl'
-  file://PWD/P.cbl -> 'PWD/P.cbl'
+  $ python3 "$TESTDIR/check_sarif.py" uris uris.sarif | sort -u
+  P.cbl -> 'P.cbl'
   sub%20dir/a%25b%23c%3F.cbl -> 'sub dir/a%b#c?.cbl'
 
-No absolute path comes into the log but the one given: nothing from the working
-directory or the environment.
+No absolute path comes into the log, not even one that was given: nothing from the
+working directory, the command line or the environment.
 
   $ grep -c "$PWD" log.sarif diagnostics.sarif uris.sarif
   log.sarif:0
   diagnostics.sarif:0
-  uris.sarif:4
-  $ grep -o "file://[^\"]*" uris.sarif | sort -u | sed "s|$PWD|PWD|g"
-  file://PWD/P.cbl
+  uris.sarif:0
+  [1]

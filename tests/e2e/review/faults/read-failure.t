@@ -15,10 +15,10 @@ one with EIO.
   >   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 "$LITSCAN" "$@"
   > }
   $ failing -R --format=json --stats . 2>&1 | sed 's/,"line".*/,.../'; echo "exit ${PIPESTATUS[0]}"
-  {"type":"finding","path":"A.cbl",...
+  {"type":"finding","path":"A.cbl","root_path":"A.cbl",...
   litscan: BAD.cbl: Input/output error
-  {"type":"diagnostic","path":"BAD.cbl","code":"unreadable","message":"Input/output error"}
-  {"type":"finding","path":"C.cbl",...
+  {"type":"diagnostic","path":"BAD.cbl","root_path":"BAD.cbl","code":"unreadable","message":"Input/output error"}
+  {"type":"finding","path":"C.cbl","root_path":"C.cbl",...
   {"type":"summary","files":2,"findings":2,"lines":2,"baseline":0,"without_procedure_division":0,"errors":1}
   litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 without a procedure division, 1 errors
   exit 2

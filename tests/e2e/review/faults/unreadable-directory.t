@@ -23,13 +23,13 @@ are the only thing that refuses.
   litscan: src/locked: Permission denied
   litscan: src/secret.cbl: Permission denied
   $ $NOBODY "$NOBODY_LITSCAN" -R --format=json --stats src 2>&1 | sed 's/,"line".*/,.../'
-  {"type":"finding","path":"src/a.cbl",...
+  {"type":"finding","path":"src/a.cbl","root_path":"src/a.cbl",...
   litscan: src/locked: Permission denied
-  {"type":"diagnostic","path":"src/locked","code":"unreadable","message":"Permission denied"}
-  {"type":"finding","path":"src/open/c.cbl",...
+  {"type":"diagnostic","path":"src/locked","root_path":"src/locked","code":"unreadable","message":"Permission denied"}
+  {"type":"finding","path":"src/open/c.cbl","root_path":"src/open/c.cbl",...
   litscan: src/secret.cbl: Permission denied
-  {"type":"diagnostic","path":"src/secret.cbl","code":"unreadable","message":"Permission denied"}
-  {"type":"finding","path":"src/z.cbl",...
+  {"type":"diagnostic","path":"src/secret.cbl","root_path":"src/secret.cbl","code":"unreadable","message":"Permission denied"}
+  {"type":"finding","path":"src/z.cbl","root_path":"src/z.cbl",...
   {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"without_procedure_division":0,"errors":2}
   litscan: 3 files, 3 findings in 3 lines, 0 in the baseline, 0 without a procedure division, 2 errors
 
@@ -38,9 +38,9 @@ which cannot be reached for want of permission, so it is unreadable, not missing
 
   $ $NOBODY "$NOBODY_LITSCAN" -R --format=json src/locked src/locked/b.cbl 2>&1 | head -4
   litscan: src/locked: Permission denied
-  {"type":"diagnostic","path":"src/locked","code":"unreadable","message":"Permission denied"}
+  {"type":"diagnostic","path":"src/locked","root_path":"src/locked","code":"unreadable","message":"Permission denied"}
   litscan: src/locked/b.cbl: Permission denied
-  {"type":"diagnostic","path":"src/locked/b.cbl","code":"unreadable","message":"Permission denied"}
+  {"type":"diagnostic","path":"src/locked/b.cbl","root_path":"src/locked/b.cbl","code":"unreadable","message":"Permission denied"}
 
 With the modes back, the same run as nobody reads everything: the modes were the
 reason.

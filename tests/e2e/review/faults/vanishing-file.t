@@ -30,4 +30,4 @@ accepts the preload once told not to check the order.
 
   $ program src/V2.cbl 1
   $ vanishing -R --format=json src 2>/dev/null | grep V2
-  {"type":"diagnostic","path":"src/V2.cbl","code":"unreadable","message":"No such file or directory"}
+  {"type":"diagnostic","path":"src/V2.cbl","root_path":"src/V2.cbl","code":"unreadable","message":"No such file or directory"}

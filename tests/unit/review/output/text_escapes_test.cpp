@@ -144,8 +144,8 @@ TEST(ReviewArtifactUri, EncodesEveryByteButTheUnreservedOnesAndSlashes) {
       {"c:\\x\"y", R"({"uri":"c%3A%5Cx%22y","uriBaseId":"SRCROOT"})"},
       {"new\nline\x7f", R"({"uri":"new%0Aline%7F","uriBaseId":"SRCROOT"})"},
       {"caf\xC3\xA9", R"({"uri":"caf%C3%A9","uriBaseId":"SRCROOT"})"},
-      {"/abs/a b.cbl", R"({"uri":"file:///abs/a%20b.cbl"})"},
-      {"//net/x", R"({"uri":"file:////net/x"})"},
+      {".", R"({"uri":".","uriBaseId":"SRCROOT"})"},
+      {"../../x/a b.cbl", R"({"uri":"../../x/a%20b.cbl","uriBaseId":"SRCROOT"})"},
   };
   for (const auto& c : cases) {
     std::string out;

@@ -38,7 +38,7 @@ class ReviewTreeWalk : public ::testing::Test {
   // failure its state and errno.
   std::vector<std::string> walk(const std::vector<std::string>& named) {
     path_list list;
-    const walk_settings settings{&patterns, hidden};
+    const walk_settings settings{&patterns, hidden, nullptr, &base};
     for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings, list));
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -52,11 +52,22 @@ class ReviewTreeWalk : public ::testing::Test {
     return lines;
   }
 
+  // Root paths made from the folder, the root and the working directory both.
+  std::vector<std::string> root_paths(const std::vector<std::string>& named) {
+    path_list list;
+    const walk_settings settings{&patterns, hidden, nullptr, &base};
+    for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings, list));
+    std::vector<std::string> roots;
+    for (std::size_t i = 0; i < list.size(); ++i) roots.emplace_back(list[i].root);
+    return roots;
+  }
+
   name_patterns patterns;
   bool hidden = false;
+  temp_dir dir_;
+  path_base base{dir_.path(), dir_.path()};
 
  private:
-  temp_dir dir_;
   char* saved_ = nullptr;
 };
 
@@ -208,9 +219,36 @@ TEST_F(ReviewTreeWalk, InvalidUtf8NamesShownAsIso88591AndSortedAsShown) {
   file("d/\xC3\xAA.cbl");  // valid, U+00EA
   EXPECT_EQ(walk({"d"}), (lines{"d/\xC3\xA8.cbl", "d/\xC3\xA9.cbl", "d/\xC3\xAA.cbl"}));
   path_list list;
-  const walk_settings settings{&patterns, hidden};
+  const walk_settings settings{&patterns, hidden, nullptr, &base};
   ASSERT_TRUE(add_named_path("d", settings, list));
   EXPECT_EQ(list[1].opened, "d/\xE9.cbl");
+}
+
+TEST_F(ReviewTreeWalk, RootPathsDoNotDependOnHowTheDirectoryIsSpelt) {
+  directory("app");
+  directory("app/cbl");
+  file("app/cbl/A.cbl");
+  file("app/B.cbl");
+  const lines expected{"app/B.cbl", "app/cbl/A.cbl"};
+  for (const std::string& spelling :
+       {std::string("app"), std::string("./app"), std::string("app/"), std::string("app//"),
+        dir_.file("app"), std::string("app/cbl/..")})
+    EXPECT_EQ(root_paths({spelling}), expected) << spelling;
+  // From inside app, "." walks the same files under the same root paths.
+  ASSERT_EQ(chdir("app"), 0);
+  base.working_directory = dir_.file("app");
+  EXPECT_EQ(root_paths({"."}), expected);
+  EXPECT_EQ(root_paths({"cbl/A.cbl", "nothere", "../outside.cbl"}),
+            (lines{"app/cbl/A.cbl", "app/nothere", "outside.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, RootPathsOutsideTheRootKeepTheirDotDot) {
+  directory("app");
+  file("app/A.cbl");
+  base.root = dir_.file("app");
+  EXPECT_EQ(root_paths({"app", "."}), (lines{"A.cbl", "../app/A.cbl"}));
+  base.root = dir_.file("other/deep");
+  EXPECT_EQ(root_paths({"app"}), (lines{"../../app/A.cbl"}));
 }
 
 }  // namespace
