@@ -160,14 +160,8 @@ void check_uri(std::string_view path) {
   std::string location;
   litscan::review::append_artifact_location(location, path);
   const string_catcher read = read_back(location);
-  std::string_view uri = read.value;
-  if (path.starts_with('/')) {
-    require(uri.starts_with("file://") && read.base.empty(), "an absolute path is a file URI");
-    uri.remove_prefix(7);
-  } else {
-    require(read.base == "SRCROOT", "a relative path is from SRCROOT");
-  }
-  require(uri == encoded, "the location's URI is the encoded path");
+  require(read.base == "SRCROOT", "a root path is from SRCROOT");
+  require(read.value == encoded, "the location's URI is the encoded path");
 }
 
 }  // namespace
