@@ -32,6 +32,8 @@ Review options:
       --hidden           also take names that begin with "."
       --source-format=F  fixed (the default) or free
       --whole-file       read every line as procedure text (procedure copybooks)
+      --decimal-point=P  period (the default), or comma to read every file as if
+                           it declared DECIMAL-POINT IS COMMA
       --skip=LIST        leave out literals in these contexts: subscript, exec
       --ignore=LIST      leave out these literal values, comma-separated
       --baseline=FILE    leave out the findings of FILE, an earlier json or

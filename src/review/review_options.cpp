@@ -20,6 +20,7 @@ enum : int {
   hidden_code,
   source_format_code,
   whole_file_code,
+  decimal_point_code,
   skip_code,
   ignore_code,
   exit_zero_code,
@@ -43,6 +44,7 @@ constexpr option long_options[] = {
     {"hidden", no_argument, nullptr, hidden_code},
     {"source-format", required_argument, nullptr, source_format_code},
     {"whole-file", no_argument, nullptr, whole_file_code},
+    {"decimal-point", required_argument, nullptr, decimal_point_code},
     {"skip", required_argument, nullptr, skip_code},
     {"ignore", required_argument, nullptr, ignore_code},
     {"baseline", required_argument, nullptr, baseline_code},
@@ -66,6 +68,8 @@ constexpr choice<output_format> format_choices[] = {{"text", output_format::text
                                                     {"sarif", output_format::sarif}};
 constexpr choice<source_format> source_format_choices[] = {{"fixed", source_format::fixed},
                                                            {"free", source_format::free}};
+// Whether every file is read as if it declared DECIMAL-POINT IS COMMA.
+constexpr choice<bool> decimal_point_choices[] = {{"period", false}, {"comma", true}};
 constexpr choice<colour_choice> colour_choices[] = {{"auto", colour_choice::automatic},
                                                     {"always", colour_choice::always},
                                                     {"never", colour_choice::never}};
@@ -129,6 +133,10 @@ bool take_option(int code, const char* argument, review_options& options, std::s
     case whole_file_code:
       options.lexing.whole_file = true;
       return true;
+    case decimal_point_code:
+      if (pick(value, decimal_point_choices, options.lexing.decimal_comma)) return true;
+      message = bad_value("decimal point", value, "use period or comma");
+      return false;
     case skip_code:
       if (options.filter.add_skip(value)) return true;
       message = bad_value("--skip list", value, "each item must be subscript or exec");

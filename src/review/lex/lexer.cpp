@@ -9,6 +9,7 @@
 #include "review/lex/context_tracker.h"
 #include "review/lex/fingerprint.h"
 #include "review/lex/line_layout.h"
+#include "review/lex/mode_clauses.h"
 #include "review/lex/numeric_literal.h"
 #include "review/lex/open_literal.h"
 #include "review/lex/part_tracker.h"
@@ -36,8 +37,7 @@ struct token_outcome {
 
 struct lexer::state {
   source_format format = source_format::fixed;
-  bool debugging_mode = false;
-  bool after_debugging_word = false;
+  mode_clauses modes;
   std::uint32_t line_number = 0;
   part_tracker part;
   context_tracker context;
@@ -102,7 +102,7 @@ struct lexer::state {
 
 void lexer::state::start(std::string_view path, const lexer_options& lexing) {
   format = lexing.format;
-  debugging_mode = after_debugging_word = false;
+  modes.start(lexing.decimal_comma);
   line_number = 0;
   part.start(lexing.whole_file);
   context.reset();
@@ -117,7 +117,8 @@ void lexer::state::start(std::string_view path, const lexer_options& lexing) {
 void lexer::state::read(const source_line& source) {
   ++line_number;
   line = &source;
-  layout = lay_out_line(source, format, debugging_mode);
+  modes.next_line();
+  layout = lay_out_line(source, format, modes.debugging_mode());
   columns.start(source);
   line_text_index = no_text;
   std::size_t scan_from = layout.first_nonblank;
@@ -215,7 +216,7 @@ std::uint32_t lexer::state::fill_spaces() const {
 void lexer::state::scan(std::size_t from, bool line_start) {
   // Tokens end with the line's last word: the spaces that pad it to column 72 are
   // passed over at once.
-  scanner.start(line->text, from, layout.words_end);
+  scanner.start(line->text, from, layout.words_end, modes.decimal_comma());
   for (scanned_token token; scanner.next(token); line_start = false) {
     switch (token.kind) {
       case token_kind::word:
@@ -233,8 +234,7 @@ void lexer::state::scan(std::size_t from, bool line_start) {
 
 token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
   if (undecided) settle_undecided(&token);
-  if (token.is(word_id::mode) && after_debugging_word) debugging_mode = true;
-  after_debugging_word = token.is(word_id::debugging);
+  modes.see(token);
   if (part.see(token) != part_tracker::change::none) {
     context.reset();
     names.reset();
@@ -258,7 +258,8 @@ token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_st
 void lexer::state::read_word(const scanned_token& token, bool line_start) {
   const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
   rule_token rule{token_kind::word};
-  rule.numeric = may_be_numeric_literal(word) && is_numeric_literal(word);
+  rule.numeric = may_be_numeric_literal(word) &&
+                 is_numeric_literal(word, word.find(',') != std::string_view::npos ? ',' : '.');
   if (!rule.numeric) {
     const word_info info = look_up_word(word);
     rule.id = info.id;

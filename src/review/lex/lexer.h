@@ -20,6 +20,9 @@ struct lexer_options {
   source_format format = source_format::fixed;
   // Every line is procedure text; headers and ends of procedure parts are ignored.
   bool whole_file = false;
+  // Every line is in decimal-comma mode, as if the file began with
+  // DECIMAL-POINT IS COMMA.
+  bool decimal_comma = false;
 };
 
 // Lexes one file at a time, a line at a time; one lexer per thread, reused across

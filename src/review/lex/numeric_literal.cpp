@@ -18,12 +18,12 @@ std::size_t digits_at(std::string_view word, std::size_t i) {
 
 }  // namespace
 
-bool is_numeric_literal(std::string_view word) {
+bool is_numeric_literal(std::string_view word, char decimal_mark) {
   std::size_t i = !word.empty() && is_sign(word[0]) ? 1 : 0;
   const std::size_t integer_digits = digits_at(word, i);
   i += integer_digits;
   if (i == word.size()) return integer_digits > 0;
-  if (word[i] != '.') return false;
+  if (word[i] != decimal_mark) return false;
   const std::size_t fraction_digits = digits_at(word, ++i);
   if (fraction_digits == 0) return false;
   i += fraction_digits;
@@ -42,7 +42,7 @@ std::string normalise_number(std::string_view literal) {
       exponent_at == std::string_view::npos ? std::string_view() : literal.substr(exponent_at);
   std::string_view mantissa = literal.substr(0, exponent_at);
 
-  const std::size_t point = mantissa.find('.');
+  const std::size_t point = mantissa.find_first_of(".,");
   std::string_view integer = mantissa.substr(0, point);
   std::string_view fraction =
       point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);

@@ -41,11 +41,13 @@ inline bool is_string_prefix(std::string_view word) {
 
 class token_scanner {
  public:
-  // Scans bytes from to end of text.
-  void start(std::string_view text, std::size_t from, std::size_t end) {
+  // Scans bytes from to end of text; in decimal-comma mode a comma between two digits
+  // belongs to the word.
+  void start(std::string_view text, std::size_t from, std::size_t end, bool decimal_comma) {
     text_ = text.data();
     position_ = from;
     end_ = end;
+    decimal_comma_ = decimal_comma;
   }
   // Scanning goes on at byte i: after a string literal, which its reader measures.
   void resume_at(std::size_t i) { position_ = i; }
@@ -109,13 +111,20 @@ class token_scanner {
     return i == end_ || class_of(text_[i]) != char_class::word;
   }
 
+  // True for a comma of decimal-comma mode that has a digit on each side; one at i is
+  // inside a word already, so the byte before it is the word's.
+  bool is_decimal_comma(std::size_t i) const {
+    return decimal_comma_ && text_[i] == ',' && i + 1 < end_ && is_ascii_digit(text_[i - 1]) &&
+           is_ascii_digit(text_[i + 1]);
+  }
+
   // A word from token.begin: word characters, and runs of periods that lead on to a
   // word character. A prefix right before a quote makes it a string literal.
   void scan_word(scanned_token& token) {
     std::size_t i = token.begin;
     while (i < end_) {
       const char_class c = class_of(text_[i]);
-      if (c == char_class::word) {
+      if (c == char_class::word || is_decimal_comma(i)) {
         ++i;
       } else if (c == char_class::period && !periods_are_separators(i)) {
         while (text_[i] == '.') ++i;
@@ -136,6 +145,7 @@ class token_scanner {
   const char* text_ = nullptr;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  bool decimal_comma_ = false;
 };
 
 }  // namespace litscan::review

@@ -30,6 +30,9 @@ enum class word_id : std::uint8_t {
   function,
   debugging,
   mode,
+  decimal_point,
+  is,
+  comma,
 };
 
 struct word_info {

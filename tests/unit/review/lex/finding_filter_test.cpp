@@ -20,6 +20,13 @@ TEST(NumericLiteral, Pattern) {
     EXPECT_FALSE(is_numeric_literal(word)) << word;
 }
 
+TEST(NumericLiteral, DecimalCommaTakesThePlaceOfThePoint) {
+  for (const char* word : {"1,25", "-3,5", ",5", "+0,5", "1,5E+3", "1,5e3"})
+    EXPECT_TRUE(is_numeric_literal(word, ',')) << word;
+  for (const char* word : {"1.5", "1,2,3", "1,2.5", "1.2,5", "1,", "1,E3", "1,5E3,"})
+    EXPECT_FALSE(is_numeric_literal(word, ',')) << word;
+}
+
 TEST(NumericLiteral, NormalForm) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"0", "0"},
@@ -37,6 +44,10 @@ TEST(NumericLiteral, NormalForm) {
       {"1.50E+03", "1.5E+03"},
       {"+.5e-2", "0.5e-2"},
       {"-0.0E5", "0E5"},
+      {"1,25", "1.25"},
+      {"-0,0", "0"},
+      {"007,100", "7.1"},
+      {"1,50E+03", "1.5E+03"},
   };
   for (const auto& [literal, normal] : cases)
     EXPECT_EQ(normalise_number(literal), normal) << literal;
@@ -88,6 +99,17 @@ TEST(FindingFilter, IgnoreComparesNumbersByValueAndStringsByContent) {
   filter.add_ignore("\"1\"");
   EXPECT_FALSE(filter.keeps(string("'1'", "1")));
   EXPECT_TRUE(filter.keeps(number("2")));
+}
+
+TEST(FindingFilter, IgnoreTakesADecimalCommaForAPoint) {
+  finding_filter filter;
+  filter.add_ignore("1.25");
+  EXPECT_FALSE(filter.keeps(number("1,25")));
+  EXPECT_FALSE(filter.keeps(number("+01,250")));
+  EXPECT_TRUE(filter.keeps(number("1")));
+  EXPECT_TRUE(filter.keeps(number("25")));
+  // A string keeps its comma: only numbers are normalised.
+  EXPECT_TRUE(filter.keeps(string("'1,25'", "1,25")));
 }
 
 TEST(FindingFilter, IgnoreEntries) {

@@ -309,6 +309,59 @@ TEST(ReviewLexer, SeparatorsAndWords) {
   });
 }
 
+const lexer_options decimal_comma{source_format::fixed, false, true};
+const std::string comma_clause = "       SPECIAL-NAMES. DECIMAL-POINT IS COMMA.\n";
+
+TEST(ReviewLexer, DecimalComma) {
+  check({
+      {"without the clause a comma separates numbers",
+       header + "       MOVE 1,25 TO W-RATE.",
+       {"2:13-2:13 number statement 1", "2:15-2:16 number statement 25"}},
+      {"after the clause a comma between two digits belongs to the number",
+       comma_clause + header + "       MOVE 1,25 TO W-RATE.",
+       {"3:13-3:16 number statement 1,25"}},
+      {"signs, a leading zero and an exponent take the comma in the place of the point",
+       comma_clause + header + "       MOVE -3,5 +0,5 1,5E+3 1,5e-3 TO X.",
+       {"3:13-3:16 number statement -3,5", "3:18-3:21 number statement +0,5",
+        "3:23-3:28 number statement 1,5E+3", "3:30-3:35 number statement 1,5e-3"}},
+      {"a comma not between two digits still separates",
+       comma_clause + header + "       MOVE 1, 25 A,25 7,,8 9,X TO Y.",
+       {"3:13-3:13 number statement 1", "3:16-3:17 number statement 25",
+        "3:21-3:22 number statement 25", "3:24-3:24 number statement 7",
+        "3:27-3:27 number statement 8", "3:29-3:29 number statement 9"}},
+      {"more than one comma, or a comma and a point, is a word but no number",
+       comma_clause + header + "       MOVE 1,2,3 1,2.5 1.5 TO X.",
+       {"3:25-3:27 number statement 1.5"}},
+      {"a comma of a name joins the name, which is no number",
+       comma_clause + header + "       MOVE A1,25 TO X.",
+       {}},
+      {"DECIMAL-POINT COMMA without IS, across lines, commas and comment lines",
+       "       DECIMAL-POINT,\n      * note\n           COMMA.\n" + header +
+           "       MOVE 1,25 TO X.",
+       {"5:13-5:16 number statement 1,25"}},
+      {"the clause takes effect from the next line",
+       header + "       MOVE 1,5 TO X. DECIMAL-POINT IS COMMA 2,5\n       MOVE 3,5 TO X.",
+       {"2:13-2:13 number statement 1", "2:15-2:15 number statement 5",
+        "2:46-2:46 number statement 2", "2:48-2:48 number statement 5",
+        "3:13-3:15 number statement 3,5"}},
+      {"words inside literals and comments do not count",
+       "       DISPLAY 'DECIMAL-POINT IS COMMA'. *> DECIMAL-POINT IS COMMA\n" + header +
+           "       MOVE 1,25 TO X.",
+       {"3:13-3:13 number statement 1", "3:15-3:16 number statement 25"}},
+      {"other words between do not make the clause",
+       "       DECIMAL-POINT IS NOT COMMA.\n       DECIMAL-POINT X COMMA.\n" + header +
+           "       MOVE 1,25 TO X.",
+       {"4:13-4:13 number statement 1", "4:15-4:16 number statement 25"}},
+      {"--decimal-point=comma puts a file in the mode from its first line",
+       header + "       MOVE 1,25 TO X(2,3).",
+       {"2:13-2:16 number statement 1,25", "2:23-2:25 number subscript 2,3"},
+       decimal_comma},
+      {"a decimal comma is part of a procedure name too",
+       comma_clause + header + "       PERFORM 1,5 THRU 2,5.\n       GO TO 3,5.",
+       {}},
+  });
+}
+
 TEST(ReviewLexer, CopyAndReplace) {
   check({
       {"COPY is skipped to its period",
