@@ -108,7 +108,9 @@ open_outcome platform_open_input(const char* path) {
 
 open_outcome platform_open_output(const char* path) {
   // Emptied only once the lock is held, so a second run cannot wipe a report in use.
-  const int descriptor = open_with_retry(path, O_RDWR | O_CREAT);
+  // O_NOFOLLOW: a symlink planted at the report's name (in a shared folder, say)
+  // fails the open instead of having the report written over the file it names.
+  const int descriptor = open_with_retry(path, O_RDWR | O_CREAT | O_NOFOLLOW);
   if (descriptor < 0) return failed(errno, path, -1);
   struct stat info {};
   if (fstat(descriptor, &info) == 0 && S_ISDIR(info.st_mode))

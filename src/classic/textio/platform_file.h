@@ -26,7 +26,8 @@ struct block_outcome {
 // the open never waits.
 open_outcome platform_open_input(const char* path);
 
-// Creates or empties a file for writing, holding an exclusive lock.
+// Creates or empties a file for writing, holding an exclusive lock; a symlink at
+// path is refused (error number 24), whatever it points at.
 open_outcome platform_open_output(const char* path);
 
 // Reads up to `want` bytes at offset with one call.
