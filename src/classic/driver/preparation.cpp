@@ -1,12 +1,11 @@
 #include "classic/driver/preparation.h"
 
-#include <string>
 #include <string_view>
 
 #include "classic/driver/console_texts.h"
 #include "classic/runtime/command_line.h"
 #include "classic/runtime/process.h"
-#include "classic/textio/platform_file.h"
+#include "classic/textio/console.h"
 
 namespace litscan::classic {
 
@@ -16,28 +15,10 @@ constexpr std::string_view quote_the_group_note =
     "litscan: only the first word is the file group; quote the group so that the shell does not "
     "expand it";
 
-// The word quoted for a POSIX shell, so that the command the hint shows can be
-// pasted as it is whatever the name holds.
-std::string shell_quoted(std::string_view word) {
-  std::string quoted = "'";
-  for (const char c : word) {
-    if (c == '\'')
-      quoted += "'\\''";  // close the quotes, an escaped quote, open them again
-    else
-      quoted += c;
-  }
-  return quoted + "'";
-}
-
-// A group that names a directory matches nothing useful in the classic run: the
-// note points to the review run, which walks a tree. The run itself goes on as ever.
-void note_directory_group(std::string_view group) {
-  if (!platform_is_directory(std::string(group).c_str())) return;
-  const std::string quoted = shell_quoted(group);
-  const std::string note =
-      "litscan: " + quoted + " is a directory; to review a tree, run: litscan -R " + quoted;
-  show_note_on_standard_error(note.data(), note.size());
-}
+// Shown after the usage screen of a bare "litscan" typed at a terminal, where a new
+// user most likely wanted the other run.
+constexpr std::string_view review_run_hint =
+    "litscan: to review a source tree, run: litscan -R DIR ('litscan --help' shows both runs)";
 
 }  // namespace
 
@@ -53,12 +34,14 @@ run_request prepare_run(file_group_field& file_group) {
   if (!wants_usage && !wants_version) {
     if (more_words_follow(command_line.view()))
       show_note_on_standard_error(quote_the_group_note.data(), quote_the_group_note.size());
-    note_directory_group(first_word(command_line.view()));
   }
 
   show_banner();
   if (wants_usage) {
     show_usage();
+    // Only a terminal gets the hint: scripts that read the usage screen see no change.
+    if (process_has_no_arguments() && console_is_terminal())
+      show_note_on_standard_error(review_run_hint.data(), review_run_hint.size());
     return run_request::usage;
   }
   return wants_version ? run_request::version : run_request::scan;

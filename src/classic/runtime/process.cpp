@@ -24,6 +24,7 @@ output_stream report_output = output_stream::standard_error;
 close_down_routine close_down = nullptr;
 void* close_down_context = nullptr;
 command_line_text command_line;
+bool no_arguments = false;
 
 // During start-up nothing is open yet: the process ends at once.
 [[noreturn]] void fail_start(int error_number) {
@@ -36,6 +37,7 @@ command_line_text command_line;
 }  // namespace
 
 void start_process(int argc, char** argv) {
+  no_arguments = argc < 2;
   run_options& options = active_options();
   const char* cobsw = std::getenv("COBSW");
   if (cobsw != nullptr && std::strlen(cobsw) <= cobsw_limit && !apply_option_items(cobsw, options))
@@ -53,6 +55,10 @@ void hand_over_close_down(close_down_routine routine, void* context) {
 
 command_line_text& process_command_line() {
   return command_line;
+}
+
+bool process_has_no_arguments() {
+  return no_arguments;
 }
 
 void check_break() {

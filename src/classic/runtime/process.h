@@ -24,6 +24,9 @@ void hand_over_close_down(close_down_routine routine, void* context);
 // The command-line text formed at start.
 command_line_text& process_command_line();
 
+// True when the process was started with no argument at all.
+bool process_has_no_arguments();
+
 // Ends the run when a break was requested since the last check (exit status 64).
 void check_break();
 

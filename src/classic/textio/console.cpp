@@ -37,6 +37,10 @@ void start_console() {
   output_is_terminal = standard_output_is_terminal();
 }
 
+bool console_is_terminal() {
+  return output_is_terminal;
+}
+
 void console_show(const char* bytes, std::size_t length) {
   show(bytes, length, false);
 }

@@ -11,6 +11,9 @@ namespace litscan::classic {
 // Notes once whether standard output is a terminal (called at start).
 void start_console();
 
+// True when start_console found standard output to be a terminal.
+bool console_is_terminal();
+
 // Shows an item in full, trailing spaces included; the line is not ended.
 void console_show(const char* bytes, std::size_t length);
 

@@ -155,9 +155,4 @@ bool platform_release(int descriptor) {
   return close(descriptor) == 0;
 }
 
-bool platform_is_directory(const char* path) {
-  struct stat info {};
-  return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace litscan::classic

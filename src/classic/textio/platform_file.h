@@ -44,7 +44,4 @@ bool platform_cut(int descriptor, std::uint64_t length);
 // Releases the descriptor; false on failure.
 bool platform_release(int descriptor);
 
-// True when path names an existing directory (links followed).
-bool platform_is_directory(const char* path);
-
 }  // namespace litscan::classic
