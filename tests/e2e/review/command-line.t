@@ -181,15 +181,15 @@ standard input.
   -x.cbl:2:20: number 1
   [1]
 
-A first argument that does not begin with "-" makes a classic run, whatever
-follows (which the classic run notes on standard error); "/?" stays classic too.
+An option after the path makes a review run too, as with most linters; no
+classic report is made. A first argument "/?" stays classic whatever follows.
 
-  $ "$LITSCAN" a.cbl --format=json > classic.out; echo "exit $?"
-  litscan: only the first word is the file group; quote the group so that the shell does not expand it
-  exit 0
-  $ head -1 classic.out
-   QUORVANTEX LITSCAN(ver?.??)                 Hard-coded literal review, COBOL\r (esc) (glob)
+  $ "$LITSCAN" a.cbl --format=json > review.out; echo "exit $?"
+  exit 1
+  $ tail -1 review.out
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"without_procedure_division":0,"errors":0}
   $ ls *.QRX
-  a.QRX
+  ls: cannot access '*.QRX': No such file or directory
+  [2]
   $ "$LITSCAN" '/?' -R | tail -1
                      .2  C:\\SRC\\*.*     ==>   C:\\SRC\\yymmdd.QRX\r (esc)

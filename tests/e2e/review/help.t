@@ -17,9 +17,11 @@ writes nothing on standard error and scans nothing.
   'SRC/AA*.CBL' gives SRC/AA.QRX. Run options may come first in parentheses, such
   as '(+Q)'. "/?", or no argument at all, shows its usage screen.
   
-  A review run needs its first argument to begin with "-" (-R will do). It walks
-  each PATH, a directory recursively or a file ("." when none is given), and
-  reports every hard-coded literal of the procedure part with its line and column.
+  Any argument that begins with "-" (-R will do) makes a review run, and so does
+  a first argument that names a directory; a first argument "/?" or "(" makes a
+  classic run whatever follows. A review run walks each PATH, a directory
+  recursively or a file ("." when none is given), and reports every hard-coded
+  literal of the procedure part with its line and column.
   
   Review options:
     -R, --recursive        review the given paths (a review run always does)
