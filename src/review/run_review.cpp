@@ -1,6 +1,7 @@
 #include "review/run_review.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "common/break_signals.h"
@@ -21,6 +22,7 @@
 #include "review/sys/message_line.h"
 #include "review/sys/processors.h"
 #include "review/sys/terminal.h"
+#include "review/sys/write_all.h"
 #include "review/walk/project_root.h"
 #include "review/walk/tree_walk.h"
 
@@ -31,6 +33,12 @@ namespace {
 int usage_error(const std::string& message) {
   write_message_line("litscan: " + message);
   write_message_line("Try 'litscan --help'.");
+  return status_trouble;
+}
+
+// Tells that memory ran out, without asking for any more to do so.
+int out_of_memory() {
+  (void)write_all(standard_error, "litscan: out of memory\n");
   return status_trouble;
 }
 
@@ -113,6 +121,7 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
     write_message_line("litscan: cannot start a thread to scan with");
     return status_trouble;
   }
+  if (outcome == pool_outcome::out_of_memory) return out_of_memory();
   if (outcome == pool_outcome::finished) {
     format.write_end(summary, out);
     out.flush();
@@ -162,11 +171,8 @@ int review(review_options& options) {
   return exit_status(summary, options.exit_zero);
 }
 
-}  // namespace
-
-int run_review(int argc, char** argv) {
-  // A closed output pipe ends the run at once and quietly, as for any filter.
-  take_over_break_signals(closed_pipe::ends_the_process);
+// Runs the command line's request.
+int run_command_line(int argc, char** argv) {
   review_options options;
   std::string message;
   switch (parse_review_command_line(argc, argv, options, message)) {
@@ -180,6 +186,19 @@ int run_review(int argc, char** argv) {
       break;
   }
   return review(options);
+}
+
+}  // namespace
+
+int run_review(int argc, char** argv) {
+  // A closed output pipe ends the run at once and quietly, as for any filter.
+  take_over_break_signals(closed_pipe::ends_the_process);
+  try {
+    return run_command_line(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // The unwinding has removed the -o temporary file and stopped the scan.
+    return out_of_memory();
+  }
 }
 
 }  // namespace litscan::review

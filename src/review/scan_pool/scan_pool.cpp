@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -33,6 +34,7 @@ struct slot {
   file_report report;
   std::string formatted;
   bool ready = false;
+  bool out_of_memory = false;  // the scan ran out of memory: the run ends here
 };
 
 struct pool_state {
@@ -49,6 +51,7 @@ struct pool_state {
   std::size_t written = 0;  // entries consumed
   unsigned running = 0;     // threads not yet ended
   bool stop = false;
+  bool out_of_memory = false;  // a thread ran out of memory before it held a slot
 };
 
 // Claims the next entry once the window has room; false when there is none left.
@@ -63,21 +66,44 @@ bool claim_entry(pool_state& state, std::size_t& index) {
   return true;
 }
 
-void scan_entries(std::shared_ptr<pool_state> state) {
-  const scan_job& job = *state->job;
-  file_scanner scanner(job.settings);
-  std::size_t index = 0;
-  while (claim_entry(*state, index)) {
-    slot& held = state->slots[index % state->slots.size()];
-    const bool scanned = scanner.scan(job.paths[index], held.report);
+// Scans and formats one claimed entry into its slot; false when a break came or
+// memory ran out, which the slot then tells the writer.
+bool scan_into_slot(const scan_job& job, file_scanner& scanner, std::size_t index, slot& held) {
+  bool scanned = false;
+  try {
+    scanned = scanner.scan(job.paths[index], held.report);
     held.formatted.clear();
     if (scanned) job.format->format_file(held.report, held.formatted);
+  } catch (const std::bad_alloc&) {
+    held.out_of_memory = true;
+  }
+  return scanned;
+}
+
+// Scans entries until none is left, the run stops, or a scan fails to finish.
+void scan_claimed(pool_state& state) {
+  const scan_job& job = *state.job;
+  file_scanner scanner(job.settings);
+  std::size_t index = 0;
+  while (claim_entry(state, index)) {
+    slot& held = state.slots[index % state.slots.size()];
+    const bool scanned = scan_into_slot(job, scanner, index, held);
     {
-      std::lock_guard lock(state->mutex);
+      std::lock_guard lock(state.mutex);
       held.ready = true;
     }
-    state->report_ready.notify_one();
+    state.report_ready.notify_one();
     if (!scanned) break;
+  }
+}
+
+void scan_entries(std::shared_ptr<pool_state> state) {
+  try {
+    scan_claimed(*state);
+  } catch (const std::bad_alloc&) {
+    // Only the scanner's own buffers can fail here, before any slot is held.
+    std::lock_guard lock(state->mutex);
+    state->out_of_memory = true;
   }
   {
     std::lock_guard lock(state->mutex);
@@ -86,14 +112,17 @@ void scan_entries(std::shared_ptr<pool_state> state) {
   state->thread_ended.notify_all();
 }
 
-// Waits until the slot's entry is scanned; false when a break came first.
-bool wait_for_report(pool_state& state, const slot& held) {
+// Waits until the slot's entry is scanned: finished once it is, else interrupted by a
+// break or out of memory.
+pool_outcome wait_for_report(pool_state& state, const slot& held) {
   std::unique_lock lock(state.mutex);
-  while (!held.ready) {
-    if (break_requested()) return false;
+  while (!held.ready && !state.out_of_memory) {
+    if (break_requested()) return pool_outcome::interrupted;
     state.report_ready.wait_for(lock, break_poll);
   }
-  return !break_requested();
+  if (break_requested()) return pool_outcome::interrupted;
+  if (state.out_of_memory || held.out_of_memory) return pool_outcome::out_of_memory;
+  return pool_outcome::finished;
 }
 
 // Frees a consumed slot for the entry one window further on.
@@ -107,6 +136,22 @@ void free_slot(pool_state& state, slot& held) {
   }
   // One slot more makes room for one entry more.
   state.slot_freed.notify_one();
+}
+
+// Hands the entries to the consumer in list order, one slot at a time.
+pool_outcome consume_in_order(pool_state& state, const report_consumer& consume) {
+  const std::size_t count = state.job->paths.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    slot& held = state.slots[index % state.slots.size()];
+    if (const pool_outcome waited = wait_for_report(state, held); waited != pool_outcome::finished)
+      return waited;
+    const write_status written = consume(held.report, held.formatted);
+    if (written != write_status::written)
+      return written == write_status::interrupted || break_requested() ? pool_outcome::interrupted
+                                                                       : pool_outcome::stopped;
+    free_slot(state, held);
+  }
+  return pool_outcome::finished;
 }
 
 // Stops the threads. After a break, a thread blocked in a read (a FIFO, a slow
@@ -159,26 +204,15 @@ void start_threads(const std::shared_ptr<pool_state>& state, unsigned threads,
 pool_outcome scan_in_order(std::shared_ptr<const scan_job> job, unsigned jobs,
                            const report_consumer& consume) {
   const unsigned threads = thread_count(*job, jobs);
-  const std::size_t count = job->paths.size();
   auto state = std::make_shared<pool_state>(std::move(job), threads * window_per_thread);
   std::vector<std::thread> pool;
   start_threads(state, threads, pool);
   if (pool.empty()) return pool_outcome::no_threads;
-  pool_outcome outcome = pool_outcome::finished;
-  for (std::size_t index = 0; index < count; ++index) {
-    slot& held = state->slots[index % state->slots.size()];
-    if (!wait_for_report(*state, held)) {
-      outcome = pool_outcome::interrupted;
-      break;
-    }
-    const write_status written = consume(held.report, held.formatted);
-    if (written != write_status::written) {
-      outcome = written == write_status::interrupted || break_requested()
-                    ? pool_outcome::interrupted
-                    : pool_outcome::stopped;
-      break;
-    }
-    free_slot(*state, held);
+  pool_outcome outcome = pool_outcome::out_of_memory;
+  try {
+    outcome = consume_in_order(*state, consume);
+  } catch (const std::bad_alloc&) {
+    // The threads are stopped below before the run ends.
   }
   stop_threads(*state, pool, outcome == pool_outcome::finished);
   return outcome;

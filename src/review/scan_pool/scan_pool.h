@@ -29,10 +29,11 @@ struct scan_job {
 using report_consumer = std::function<write_status(const file_report&, std::string_view formatted)>;
 
 enum class pool_outcome : std::uint8_t {
-  finished,     // every entry was consumed
-  interrupted,  // a break came
-  stopped,      // the consumer's output failed
-  no_threads,   // the system would start no thread
+  finished,       // every entry was consumed
+  interrupted,    // a break came
+  stopped,        // the consumer's output failed
+  no_threads,     // the system would start no thread
+  out_of_memory,  // a thread could not get the memory it asked for
 };
 
 // The threads that scanning the job takes at most, however many jobs are asked for.
