@@ -123,11 +123,7 @@ void sarif_format::format_file(const file_report& file, std::string& out) const 
 
 void sarif_format::write_file(const file_report& file, std::string_view formatted,
                               output_sink& out) {
-  if (!formatted.empty() && !wrote_result_) {
-    formatted.remove_prefix(1);
-    wrote_result_ = true;
-  }
-  out.write(formatted);
+  out.write(items_.next(formatted));
   for (const diagnostic& d : file.diagnostics) {
     diagnostics_.push_back({paths_.size(), file.root_path.size(), d});
     paths_.append(file.root_path);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "review/output/comma_separated.h"
 #include "review/output/report_format.h"
 
 namespace litscan::review {
@@ -28,7 +29,7 @@ class sarif_format final : public report_format {
     diagnostic what;
   };
 
-  bool wrote_result_ = false;
+  comma_separated items_;
   std::string paths_;
   std::vector<kept_diagnostic> diagnostics_;
 };
