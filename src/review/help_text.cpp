@@ -23,7 +23,8 @@ literal of the procedure part with its line and column.
 
 Review options:
   -R, --recursive        review the given paths (a review run always does)
-  -f, --format=FMT       text (the default), json, csv or sarif
+  -f, --format=FMT       text (the default), json, csv, sarif, github,
+                           gitlab or checkstyle
   -o, --output=FILE      write the output to FILE, which is replaced only once
                            the output is complete
       --include=GLOB     take the files whose name matches GLOB; may be

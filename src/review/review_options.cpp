@@ -65,7 +65,10 @@ using choice = std::pair<std::string_view, T>;
 constexpr choice<output_format> format_choices[] = {{"text", output_format::text},
                                                     {"json", output_format::json},
                                                     {"csv", output_format::csv},
-                                                    {"sarif", output_format::sarif}};
+                                                    {"sarif", output_format::sarif},
+                                                    {"github", output_format::github},
+                                                    {"gitlab", output_format::gitlab},
+                                                    {"checkstyle", output_format::checkstyle}};
 constexpr choice<source_format> source_format_choices[] = {{"fixed", source_format::fixed},
                                                            {"free", source_format::free}};
 // Whether every file is read as if it declared DECIMAL-POINT IS COMMA.
@@ -112,7 +115,8 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return true;  // a review run walks its paths anyway
     case 'f':
       if (pick(value, format_choices, options.format)) return true;
-      message = bad_value("format", value, "use text, json, csv or sarif");
+      message =
+          bad_value("format", value, "use text, json, csv, sarif, github, gitlab or checkstyle");
       return false;
     case 'o':
       options.output = value;

@@ -13,7 +13,7 @@
 
 namespace litscan::review {
 
-enum class output_format : std::uint8_t { text, json, csv, sarif };
+enum class output_format : std::uint8_t { text, json, csv, sarif, github, gitlab, checkstyle };
 enum class colour_choice : std::uint8_t { automatic, always, never };
 
 struct review_options {

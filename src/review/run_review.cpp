@@ -1,5 +1,6 @@
 #include "review/run_review.h"
 
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -8,8 +9,11 @@
 #include "review/baseline/baseline_file.h"
 #include "review/exit_status.h"
 #include "review/help_text.h"
+#include "review/output/checkstyle_format.h"
 #include "review/output/csv_format.h"
 #include "review/output/file_report_writer.h"
+#include "review/output/github_format.h"
+#include "review/output/gitlab_format.h"
 #include "review/output/json_format.h"
 #include "review/output/output_file.h"
 #include "review/output/output_sink.h"
@@ -17,6 +21,7 @@
 #include "review/output/text_format.h"
 #include "review/review_options.h"
 #include "review/scan_pool/scan_pool.h"
+#include "review/sys/append_file.h"
 #include "review/sys/error_text.h"
 #include "review/sys/file_identity.h"
 #include "review/sys/message_line.h"
@@ -71,6 +76,12 @@ std::shared_ptr<report_format> make_format(const review_options& options) {
       return std::make_shared<csv_format>();
     case output_format::sarif:
       return std::make_shared<sarif_format>();
+    case output_format::github:
+      return std::make_shared<github_format>();
+    case output_format::gitlab:
+      return std::make_shared<gitlab_format>();
+    case output_format::checkstyle:
+      return std::make_shared<checkstyle_format>();
     case output_format::text:
       break;
   }
@@ -142,6 +153,17 @@ int replace_output(output_file& file, std::string_view output_name) {
   return status_clean;
 }
 
+// Appends the github format's job summary to the file GITHUB_STEP_SUMMARY names, when
+// it names one. A failure is only a warning: the findings are written already.
+void append_job_summary(const github_format& format, const run_summary& summary) {
+  const char* path = std::getenv("GITHUB_STEP_SUMMARY");
+  if (path == nullptr || *path == '\0') return;
+  const sys_result<> appended = append_to_file(path, format.job_summary(summary));
+  if (!appended.ok())
+    write_message_line("litscan: warning: " + std::string(path) + ": " +
+                       error_reason(appended.error()));
+}
+
 int review(review_options& options) {
   // The root and the baseline first, then the output file: a usage error leaves
   // FILE untouched.
@@ -167,6 +189,8 @@ int review(review_options& options) {
   int status = scan_and_write(std::move(job), jobs, *format, output_name, out, summary);
   if (status == status_clean && options.output) status = replace_output(file, output_name);
   if (status != status_clean) return status;
+  if (options.format == output_format::github)
+    append_job_summary(static_cast<const github_format&>(*format), summary);
   if (options.stats) write_message_line(stats_line(summary));
   return exit_status(summary, options.exit_zero);
 }

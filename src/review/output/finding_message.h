@@ -19,9 +19,9 @@ void append_finding_message(std::string& out, const finding& f);
 // Appends " (CONTEXT)" when the finding's context is not statement.
 void append_context_note(std::string& out, const finding& f);
 
-// The path these formats locate a file's findings and diagnostics by.
+// The path these formats locate a file's findings and diagnostics by: its root path.
 inline std::string_view located_path(const file_report& file) {
-  return file.path;
+  return file.root_path;
 }
 
 }  // namespace litscan::review

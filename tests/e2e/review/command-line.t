@@ -65,16 +65,16 @@ Bad values, compared exactly:
   >   bad $option nothere
   > done
   exit 2
-  litscan: invalid format 'JSON' (use text, json, csv or sarif)
+  litscan: invalid format 'JSON' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format 'CSV' (use text, json, csv or sarif)
+  litscan: invalid format 'CSV' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format 'SARIF' (use text, json, csv or sarif)
+  litscan: invalid format 'SARIF' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   exit 2
-  litscan: invalid format '' (use text, json, csv or sarif)
+  litscan: invalid format '' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   exit 2
   litscan: invalid source format 'FREE' (use fixed or free)

@@ -25,7 +25,8 @@ writes nothing on standard error and scans nothing.
   
   Review options:
     -R, --recursive        review the given paths (a review run always does)
-    -f, --format=FMT       text (the default), json, csv or sarif
+    -f, --format=FMT       text (the default), json, csv, sarif, github,
+                             gitlab or checkstyle
     -o, --output=FILE      write the output to FILE, which is replaced only once
                              the output is complete
         --include=GLOB     take the files whose name matches GLOB; may be
@@ -76,7 +77,7 @@ stands, even when it looks like an option; after "--" the word is a path.
   Try 'litscan --help'.
   exit 2
   $ "$LITSCAN" --format -h; echo "exit $?"
-  litscan: invalid format '-h' (use text, json, csv or sarif)
+  litscan: invalid format '-h' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   exit 2
   $ "$LITSCAN" -R -- --help; echo "exit $?"
