@@ -122,8 +122,10 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       options.output = value;
       return true;
     case include_code:
-      options.patterns.add_include(value);
-      return true;
+      if (options.patterns.add_include(value)) return true;
+      message =
+          bad_value("--include pattern", value, "only directories match a pattern ending in /");
+      return false;
     case exclude_code:
       options.patterns.add_exclude(value);
       return true;

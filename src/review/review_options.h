@@ -9,7 +9,7 @@
 
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
-#include "review/walk/name_patterns.h"
+#include "review/walk/file_patterns.h"
 
 namespace litscan::review {
 
@@ -21,7 +21,7 @@ struct review_options {
   std::optional<std::string> output;    // -o FILE; none: standard output
   std::optional<std::string> baseline;  // --baseline FILE
   std::optional<std::string> root;      // --root DIR; none: found from the working directory
-  name_patterns patterns;
+  file_patterns patterns;
   bool hidden = false;
   lexer_options lexing;
   finding_filter filter;

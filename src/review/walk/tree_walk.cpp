@@ -21,17 +21,18 @@ bool is_left_out(const directory_entry& entry, const std::string& directory,
   return is_same_file(path.c_str(), *settings.left_out);
 }
 
-// Walks the directory named `top`: every directory below it is read once, its files
-// go into the list and its subdirectories onto a stack, so that no directory stays
-// open while another is read. The names found are sorted at the end.
-bool walk_directory(const std::string& top, const walk_settings& settings, path_list& list) {
+// Walks the directory named `top`, of root path top_root: every directory below it is read once,
+// its files go into the list and its subdirectories onto a stack, so that no directory stays open
+// while another is read. The names found are sorted at the end.
+bool walk_directory(const std::string& top, const std::string& top_root,
+                    const walk_settings& settings, path_list& list) {
   const std::size_t first = list.size();
   const std::string prefix = walk_prefix(top);
-  const std::string top_root = make_root_path(*settings.base, top);
   std::vector<std::string> pending{std::string()};  // paths below top, "" for top itself
   std::vector<directory_entry> entries;
   std::string directory;
   std::string below;
+  std::string below_root;  // the root path of below
   while (!pending.empty()) {
     if (break_requested()) return false;
     const std::string relative = std::move(pending.back());
@@ -45,16 +46,35 @@ bool walk_directory(const std::string& top, const walk_settings& settings, path_
     for (const directory_entry& entry : entries) {
       if (entry.name[0] == '.' && !settings.hidden) continue;
       below = relative.empty() ? entry.name : relative + '/' + entry.name;
-      if (settings.patterns->excludes(entry.name.c_str(), below.c_str())) continue;
+      below_root = join_root_path(top_root, below);
+      const char* name = entry.name.c_str();
+      if (settings.patterns->excludes(name, below_root, entry.is_directory)) continue;
       if (entry.is_directory)
         pending.push_back(below);
-      else if (settings.patterns->includes(entry.name.c_str()) &&
+      else if (settings.patterns->includes(name, below_root) &&
                !is_left_out(entry, directory, settings))
-        list.add_file(prefix + below, join_root_path(top_root, below));
+        list.add_file(prefix + below, below_root);
     }
   }
   list.sort_from(first);
   return true;
+}
+
+// The last component of a named path, its trailing "/"s aside; empty for "/".
+std::string named_base_name(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  if (path == "/") return {};
+  const std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+// True when an exclude pattern leaves out a named path: by its base name or its
+// root path. One that ends in "." or "..", and "/", match none.
+bool named_path_is_excluded(const std::string& path, std::string_view root_path, bool is_directory,
+                            const file_patterns& patterns) {
+  const std::string name = named_base_name(path);
+  if (name.empty() || name == "." || name == "..") return false;
+  return patterns.excludes(name.c_str(), root_path, is_directory);
 }
 
 }  // namespace
@@ -67,8 +87,11 @@ bool add_named_path(const std::string& path, const walk_settings& settings, path
                      missing ? path_state::not_found : path_state::unreadable, kind.error());
     return true;
   }
-  if (kind.value() == node_kind::directory) return walk_directory(path, settings, list);
-  list.add_file(path, make_root_path(*settings.base, path));
+  const bool is_directory = kind.value() == node_kind::directory;
+  const std::string root_path = make_root_path(*settings.base, path);
+  if (named_path_is_excluded(path, root_path, is_directory, *settings.patterns)) return true;
+  if (is_directory) return walk_directory(path, root_path, settings, list);
+  list.add_file(path, root_path);
   return true;
 }
 

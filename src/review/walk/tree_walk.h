@@ -4,14 +4,14 @@
 #include <string>
 
 #include "review/sys/file_identity.h"
-#include "review/walk/name_patterns.h"
+#include "review/walk/file_patterns.h"
 #include "review/walk/path_list.h"
 #include "review/walk/root_path.h"
 
 namespace litscan::review {
 
 struct walk_settings {
-  const name_patterns* patterns = nullptr;
+  const file_patterns* patterns = nullptr;
   bool hidden = false;                      // also take names that begin with "."
   const file_identity* left_out = nullptr;  // a file never taken, such as the run's own output
   const path_base* base = nullptr;          // where root paths are made from

@@ -50,9 +50,9 @@ How the directory is given decides how its files are shown:
   $ cd ..
 
 --hidden takes the names beginning with "."; include and exclude patterns ignore
-the case of ASCII letters; an exclude matches the base name or the path below the
-walked directory, "*" matching "/" too, and a directory that matches is not
-entered; the first --include replaces the default set.
+the case of ASCII letters; a pattern without "/" matches the base name, "*"
+matching any bytes, and a directory that matches is not entered; the first
+--include replaces the default set.
 
   $ paths --hidden src | grep '/\.'
   src/.git/g.cbl
@@ -60,25 +60,51 @@ entered; the first --include replaces the default set.
   $ paths --exclude='*.cBl' --exclude=SUB src
   src/e.cobol
   src/sub-x/d.cpy
-  $ paths --exclude='deep/*/est' --exclude='s*/?.co?' src
+  $ paths --include='*.TXT' --include='h.*' src
+  src/deep/er/est/h.Cbl
+  src/f.txt
+
+A pattern with a "/" before its end matches the root path (here the path from the
+working directory): "*" stops at "/", "**/" stands for any folders, a leading "/"
+only anchors it, and a trailing "/" keeps it to directories.
+
+  $ paths --exclude='src/deep/*/est' --exclude='**/s*/?.co?' src
   src/B.CBL
   src/a.cbl
   src/e.cobol
   src/link-to-file.cbl
   src/sub-x/d.cpy
-  $ paths --include='*.TXT' --include='h.*' src
+  $ paths --exclude='/SRC/*.cbl' --exclude='src/**/?.co*' src
   src/deep/er/est/h.Cbl
-  src/f.txt
+  src/sub-x/d.cpy
+  $ paths --exclude='src/**' src
+  $ paths --exclude='deep/*/est' --exclude='sub/' src/sub/c.cob src
+  src/sub/c.cob
+  src/B.CBL
+  src/a.cbl
+  src/deep/er/est/h.Cbl
+  src/e.cobol
+  src/link-to-file.cbl
+  src/sub-x/d.cpy
+  $ paths --include='src/*/*.co?'
+  src/sub/c.cob
+  $ "$LITSCAN" -R --include='sub/' src; echo "exit $?"
+  litscan: invalid --include pattern 'sub/' (only directories match a pattern ending in /)
+  Try 'litscan --help'.
+  exit 2
 
 A path named on the command line: a directory is walked whatever its name (a link
 to one too), anything else is read as a file whatever its name and type; named
-paths keep their order, and a file reached twice is scanned twice.
+paths keep their order, and a file reached twice is scanned twice. An exclude
+pattern leaves a named path out too, but not one that ends in "." or "..".
 
   $ paths src/.git outside.txt src/link-to-dir src/sub/c.cob --exclude=.git
-  src/.git/g.cbl
   outside.txt
   src/link-to-dir/c.cob
   src/sub/c.cob
+  $ paths --exclude='src/' --exclude='*.TXT' src outside.txt src/sub/.. | head -2
+  src/sub/../B.CBL
+  src/sub/../a.cbl
   $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | grep -c '"type":"finding"'
   3
   $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | tail -1

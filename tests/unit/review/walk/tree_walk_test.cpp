@@ -62,7 +62,7 @@ class ReviewTreeWalk : public ::testing::Test {
     return roots;
   }
 
-  name_patterns patterns;
+  file_patterns patterns;
   bool hidden = false;
   temp_dir dir_;
   path_base base{dir_.path(), dir_.path()};
@@ -132,7 +132,7 @@ TEST_F(ReviewTreeWalk, IncludesMatchTheBaseNameOnly) {
   EXPECT_EQ(walk({"d"}), lines{});
 }
 
-TEST_F(ReviewTreeWalk, ExcludesMatchTheBaseNameOrThePathBelowAndStarCrossesSlashes) {
+TEST_F(ReviewTreeWalk, ExcludesMatchTheBaseNameOrTheRootPathAndStarStopsAtSlashes) {
   directory("d");
   directory("d/gen");
   directory("d/keep");
@@ -142,25 +142,60 @@ TEST_F(ReviewTreeWalk, ExcludesMatchTheBaseNameOrThePathBelowAndStarCrossesSlash
     file(name);
   patterns.add_exclude("old.cbl");  // a base name, any case
   EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/keep/b.cbl", "d/keep/gen/c.cbl", "d/new.cbl"}));
-  patterns.add_exclude("keep/gen");  // a path below the walked directory
+  patterns.add_exclude("d/keep/gen");  // a root path
   EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/keep/b.cbl", "d/new.cbl"}));
-  patterns.add_exclude("*/b*");  // "*" matches "/" too
+  patterns.add_exclude("d/b*");  // "*" stops at "/"
+  EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/keep/b.cbl", "d/new.cbl"}));
+  patterns.add_exclude("d/*/b*");
   EXPECT_EQ(walk({"d"}), (lines{"d/gen/a.cbl", "d/new.cbl"}));
   patterns.add_exclude("gen");  // a directory that matches is not entered
   EXPECT_EQ(walk({"d"}), lines{"d/new.cbl"});
 }
 
-TEST_F(ReviewTreeWalk, ExcludesAndDotNamesApplyOnlyBelowANamedDirectory) {
+TEST_F(ReviewTreeWalk, PathPatternsSeeTheRootPathHoweverTheDirectoryIsNamed) {
+  directory("app");
+  directory("app/cbl");
+  file("app/cbl/A.cbl");
+  file("app/B.cbl");
+  patterns.add_exclude("app/cbl/");
+  EXPECT_EQ(walk({"app"}), lines{"app/B.cbl"});
+  EXPECT_EQ(walk({"./app/"}), lines{"./app/B.cbl"});
+  EXPECT_EQ(walk({dir_.file("app")}), lines{dir_.file("app/B.cbl")});
+  ASSERT_EQ(chdir("app"), 0);
+  base.working_directory = dir_.file("app");
+  EXPECT_EQ(walk({"."}), lines{"B.cbl"});
+  // A named directory that matches is left out; its files named one by one are not.
+  EXPECT_EQ(walk({"cbl", "cbl/A.cbl"}), lines{"cbl/A.cbl"});
+}
+
+TEST_F(ReviewTreeWalk, IncludePathPatternsSeeTheRootPathToo) {
+  directory("app");
+  directory("app/cbl");
+  file("app/cbl/A.cbl");
+  file("app/B.cbl");
+  ASSERT_TRUE(patterns.add_include("cbl/*.cbl"));
+  EXPECT_EQ(walk({"app"}), lines{});
+  ASSERT_TRUE(patterns.add_include("**/cbl/*.cbl"));
+  EXPECT_EQ(walk({"app"}), lines{"app/cbl/A.cbl"});
+  EXPECT_FALSE(patterns.add_include("cbl/"));
+}
+
+TEST_F(ReviewTreeWalk, ExcludesApplyToNamedPathsButNotToDotDotOrDot) {
   directory(".hid");
   file(".hid/a.cbl");
   file(".hid/.b.cbl");
   directory(".hid/.sub");
   file(".hid/.sub/c.cbl");
-  patterns.add_exclude(".hid");
-  EXPECT_EQ(walk({".hid"}), lines{".hid/a.cbl"});
+  EXPECT_EQ(walk({".hid"}), lines{".hid/a.cbl"});  // dot names only below it
   hidden = true;
   EXPECT_EQ(walk({".hid"}), (lines{".hid/.b.cbl", ".hid/.sub/c.cbl", ".hid/a.cbl"}));
-  EXPECT_EQ(walk({"."}), lines{});  // .hid itself is excluded when found in a walk
+  patterns.add_exclude(".hid");
+  // A file inside it, named, is no directory named .hid.
+  EXPECT_EQ(walk({".hid", ".hid/a.cbl", "./.hid/", "."}), lines{".hid/a.cbl"});
+  EXPECT_EQ(walk({".hid/.sub/.."}),
+            (lines{".hid/.sub/../.b.cbl", ".hid/.sub/../.sub/c.cbl", ".hid/.sub/../a.cbl"}));
+  patterns.add_exclude("*.cbl");
+  EXPECT_EQ(walk({"nothere.cbl"}), lines{"nothere.cbl not-found " + std::to_string(ENOENT)});
 }
 
 TEST_F(ReviewTreeWalk, DotNamesLeftOutUnlessHidden) {
