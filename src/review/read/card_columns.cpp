@@ -1,8 +1,22 @@
 #include "review/read/card_columns.h"
 
 #include "review/read/ascii_words.h"
+#include "review/read/utf8_check.h"
+#include "review/read/wide_characters.h"
 
 namespace litscan::review {
+namespace {
+
+// The code point of the well-formed UTF-8 sequence of `length` bytes at text.
+char32_t code_point_at(const char* text, std::size_t length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  static constexpr unsigned char lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t code_point = byte(0) & lead_bits[length];
+  for (std::size_t i = 1; i < length; ++i) code_point = code_point << 6 | (byte(i) & 0x3Fu);
+  return code_point;
+}
+
+}  // namespace
 
 bool map_card_columns(std::string_view text, std::vector<std::uint32_t>& columns) {
   columns.clear();
@@ -13,17 +27,22 @@ bool map_card_columns(std::string_view text, std::vector<std::uint32_t>& columns
 
 void map_utf8_card_columns(std::string_view text, std::vector<std::uint32_t>& columns) {
   columns.resize(text.size() + 1);
-  std::uint32_t next = 1;  // the column of the next character's first byte
-  std::uint32_t start = 1;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::uint32_t column = 1;  // the column of the next character
+  for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    // A continuation byte (80h-BFh) belongs to the character before it, yet still
-    // takes a card column of its own.
-    if ((byte & 0xC0) != 0x80) start = next;
-    columns[i] = start;
-    next = byte == '\t' ? column_after_tab(next) : next + 1;
+    if (byte < 0x80) {
+      columns[i++] = column;
+      column = byte == '\t' ? column_after_tab(column) : column + 1;
+      continue;
+    }
+    // A byte that begins no well-formed sequence takes one column on its own.
+    const std::size_t length = utf8_sequence_length(text.substr(i));
+    const std::size_t taken = length == 0 ? 1 : length;
+    for (std::size_t k = 0; k < taken; ++k) columns[i + k] = column;
+    column += length != 0 && is_wide_character(code_point_at(text.data() + i, length)) ? 2 : 1;
+    i += taken;
   }
-  columns[text.size()] = next;
+  columns[text.size()] = column;
 }
 
 }  // namespace litscan::review

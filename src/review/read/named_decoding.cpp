@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
 #include "review/read/ascii_words.h"
 #include "review/read/card_columns.h"
 #include "review/read/utf8_check.h"
@@ -33,9 +34,16 @@ bool columns_are_plain(const decode_buffers& room) {
   return true;
 }
 
+// True for the names by which UTF-8 is given: UTF-8 and UTF8, in any case.
+bool names_utf8(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = ascii_upper(c);
+  return upper == "UTF-8" || upper == "UTF8";
+}
+
 }  // namespace
 
-named_decoder::named_decoder(const std::string& name) {
+named_decoder::named_decoder(const std::string& name) : utf8_(names_utf8(name)) {
   error_ = converter_.open(name).error();
   if (error_ == 0) single_byte_ = learn_single_byte_table();
 }
@@ -47,6 +55,7 @@ void named_decoder::decode(std::string_view raw, decode_buffers& room, source_li
     decode_by_table(raw, room);
   else
     decode_by_characters(raw, room);
+  if (utf8_) map_utf8_card_columns(room.text, room.columns);
   line.text = room.text;
   line.card_columns = columns_are_plain(room) ? nullptr : room.columns.data();
 }

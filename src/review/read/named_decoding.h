@@ -1,7 +1,9 @@
 #pragma once
 // Decoding every line from a named encoding into UTF-8 with iconv(3): each byte that
-// does not decode becomes one U+FFFD, and each decoded character stands in the card
-// column of the first source byte it came from.
+// does not decode becomes one U+FFFD. Each decoded character stands in the card
+// column of the first source byte it came from; from UTF-8 itself the card columns
+// count characters instead, a wide one taking two, as on a line the default
+// decoding reads as UTF-8.
 
 #include <array>
 #include <string>
@@ -42,6 +44,8 @@ class named_decoder {
 
   utf8_converter converter_;
   int error_ = 0;
+  // Set when the name is UTF-8 or UTF8, in any case.
+  bool utf8_ = false;
   // Set for an encoding that decodes each byte on its own, without state: its lines
   // are then decoded through the table, without a call per character.
   bool single_byte_ = false;

@@ -30,7 +30,6 @@ std::string spaces(std::size_t n) {
   return std::string(n, ' ');
 }
 
-// Ten two-byte characters: twenty card columns, ten reported columns.
 std::string repeat(const std::string& text, std::size_t n) {
   std::string out;
   while (n-- > 0) out += text;
@@ -38,6 +37,9 @@ std::string repeat(const std::string& text, std::size_t n) {
 }
 const std::string e_acute = "\xc3\xa9";
 const std::string ten_e_acutes = repeat(e_acute, 10);
+// A wide character: one reported column, two card columns.
+const std::string wide = "\xe6\x97\xa5";
+const std::string ten_wides = repeat(wide, 10);
 
 void check(const std::vector<lexer_case>& cases) {
   for (const lexer_case& c : cases) {
@@ -64,14 +66,23 @@ TEST(ReviewLexer, FixedFormatAreas) {
       {"a TAB that starts in column 6 belongs to the sequence area",
        header + "00000\t*MOVE 1 TO X.",
        {"2:13-2:13 number statement 1"}},
-      {"a two-byte character takes two card columns, one reported column",
+      {"a UTF-8 character takes one card column: the * stands in column 7",
        header + "     \xc3\xa9*MOVE 1 TO X.",
-       {"2:13-2:13 number statement 1"}},
+       {}},
+      {"a wide character takes two card columns, one reported column",
+       header + "    " + wide + "*MOVE 1 TO X.\n     " + wide + " MOVE 2 TO X.",
+       {"3:13-3:13 number statement 2"}},
       {"column 72 is found by card columns: here a 5 in card column 72, then in 73",
-       header + "       DISPLAY '" + ten_e_acutes + "'" + spaces(34) + "5\n" + "       DISPLAY '" +
-           ten_e_acutes + "'" + spaces(35) + "5",
-       {"2:16-2:27 string statement '" + ten_e_acutes + "'", "2:62-2:62 number statement 5",
-        "3:16-3:27 string statement '" + ten_e_acutes + "'"}},
+       header + "       DISPLAY '" + ten_wides + "'" + spaces(34) + "5\n" + "       DISPLAY '" +
+           ten_wides + "'" + spaces(35) + "5",
+       {"2:16-2:27 string statement '" + ten_wides + "'", "2:62-2:62 number statement 5",
+        "3:16-3:27 string statement '" + ten_wides + "'"}},
+      {"accented letters past column 60 take one card column each",
+       header + "       DISPLAY '" + spaces(43) + ten_e_acutes + "' 5\n" + "       DISPLAY '" +
+           spaces(44) + ten_e_acutes + "' 5",
+       {"2:16-2:70 string statement '" + spaces(43) + ten_e_acutes + "'",
+        "2:72-2:72 number statement 5",
+        "3:16-3:71 string statement '" + spaces(44) + ten_e_acutes + "'"}},
       {"*> begins a comment, also right after a word",
        header + "       MOVE 1 TO X. *> 2\n       MOVE 3*>4",
        {"2:13-2:13 number statement 1", "3:13-3:13 number statement 3"}},

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "review/read/card_columns.h"
-
 namespace litscan::review {
 namespace {
 
@@ -33,15 +31,5 @@ TEST(ReviewAsciiWords, FindTheFirstNonAsciiByteOrTabAtEveryPlace) {
               << int(first) << " at " << at << " of " << length;
         }
 }
-
-TEST(ReviewCardColumns, PlainTextHasNoMapAndACharacterTakesItsFirstBytesColumn) {
-  std::vector<std::uint32_t> columns{7};
-  EXPECT_FALSE(map_card_columns("MOVE 1 TO X.", columns));
-  EXPECT_TRUE(columns.empty());
-  // "é" takes two card columns, both of its bytes standing in the first.
-  ASSERT_TRUE(map_card_columns("\xC3\xA9\tX\xE2\x82\xAC", columns));
-  EXPECT_EQ(columns, (std::vector<std::uint32_t>{1, 1, 3, 9, 10, 10, 10, 13}));
-}
-
 }  // namespace
 }  // namespace litscan::review

@@ -141,13 +141,13 @@ TEST(ReviewLineReader, ByteOrderMarkAndEndOfFileByte) {
        "A",
        {mapped("\xEF\xBB\xBF"
                "A",
-               {1, 1, 1, 4, 5})}},
+               {1, 1, 1, 2, 3})}},
       {"a mark on a later line stays",
        "A\n\xEF\xBB\xBF"
        "B\n",
        {plain("A"), mapped("\xEF\xBB\xBF"
                            "B",
-                           {1, 1, 1, 4, 5})}},
+                           {1, 1, 1, 2, 3})}},
       {"two bytes of a mark are ISO-8859-1",
        "\xEF\xBB",
        {mapped("\xC3\xAF\xC2\xBB", {1, 1, 2, 2, 3})}},
@@ -192,17 +192,27 @@ TEST(ReviewLineReader, DefaultDecodingIsUtf8OrIso88591PerLine) {
        "1\n",
        {mapped("\xC3\xA9"
                "1",
-               {1, 1, 3, 4})}},
+               {1, 1, 2, 3})}},
       {"three-byte character",
        "\xE2\x82\xAC"
        "1",
        {mapped("\xE2\x82\xAC"
                "1",
-               {1, 1, 1, 4, 5})}},
+               {1, 1, 1, 2, 3})}},
+      {"wide character",
+       "\xE6\x97\xA5"
+       "1",
+       {mapped("\xE6\x97\xA5"
+               "1",
+               {1, 1, 1, 3, 4})}},
+      {"full-width character", "\xEF\xBC\xA1", {mapped("\xEF\xBC\xA1", {1, 1, 1, 3})}},
+      {"a wide character of Unicode 15.1",
+       "\xF0\xAE\xAF\xB0",
+       {mapped("\xF0\xAE\xAF\xB0", {1, 1, 1, 1, 3})}},
       {"four-byte character and TAB",
        "\xF0\x9F\x98\x80\tX",
-       {mapped("\xF0\x9F\x98\x80\tX", {1, 1, 1, 1, 5, 9, 10})}},
-      {"highest code point", "\xF4\x8F\xBF\xBF", {mapped("\xF4\x8F\xBF\xBF", {1, 1, 1, 1, 5})}},
+       {mapped("\xF0\x9F\x98\x80\tX", {1, 1, 1, 1, 3, 9, 10})}},
+      {"highest code point", "\xF4\x8F\xBF\xBF", {mapped("\xF4\x8F\xBF\xBF", {1, 1, 1, 1, 2})}},
       {"ISO-8859-1 line", "caf\xE9\n", {mapped("caf\xC3\xA9", {1, 2, 3, 4, 4, 5})}},
       {"ISO-8859-1 with TAB", "\xE9\tX", {mapped("\xC3\xA9\tX", {1, 1, 2, 9, 10})}},
       {"C1 byte", "\x85", {mapped("\xC2\x85", {1, 1, 2})}},
@@ -228,7 +238,7 @@ TEST(ReviewLineReader, DefaultDecodingIsUtf8OrIso88591PerLine) {
        {mapped("\xC3\x83\xC2\xA9\xC2\xA9", {1, 1, 2, 2, 3, 3, 4})}},
       {"each line decided alone",
        "\xC3\xA9\n\xE9\n",
-       {mapped("\xC3\xA9", {1, 1, 3}), mapped("\xC3\xA9", {1, 1, 2})}},
+       {mapped("\xC3\xA9", {1, 1, 2}), mapped("\xC3\xA9", {1, 1, 2})}},
   });
 }
 
@@ -265,7 +275,8 @@ TEST(ReviewLineReader, Utf8ValidityAtEveryBoundaryOfTheLeadAndSecondByte) {
   }
 }
 
-// The line that valid UTF-8 text gives, worked out a byte at a time.
+// The line that valid UTF-8 text without wide characters gives, worked out a byte at
+// a time: each character takes one column.
 read_line utf8_line(const std::string& text) {
   columns map;
   std::uint32_t column = 1;
@@ -273,8 +284,9 @@ read_line utf8_line(const std::string& text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     needs_map |= byte >= 0x80 || c == '\t';
-    map.push_back((byte & 0xC0) == 0x80 ? map.back() : column);
-    column = c == '\t' ? (column - 1) / 8 * 8 + 9 : column + 1;
+    const bool continuation = (byte & 0xC0) == 0x80;
+    map.push_back(continuation ? map.back() : column);
+    if (!continuation) column = c == '\t' ? (column - 1) / 8 * 8 + 9 : column + 1;
   }
   map.push_back(column);
   return needs_map ? mapped(text, map) : plain(text);
@@ -420,7 +432,7 @@ TEST(ReviewLineReader, ACutLineIsDecodedAfterTheCut) {
   EXPECT_EQ(got.lines[0].text, head + "\xC3\x83");
   ASSERT_TRUE(got.lines[0].map.has_value());
   EXPECT_EQ(got.lines[0].map->back(), line_length_cap + 1);
-  EXPECT_EQ(got.lines[1], mapped("\xC3\xA9", {1, 1, 3}));
+  EXPECT_EQ(got.lines[1], mapped("\xC3\xA9", {1, 1, 2}));
 }
 
 TEST(ReviewLineReader, AReusedReaderStartsEachFileAfresh) {
@@ -499,8 +511,16 @@ TEST(ReviewLineReader, MultiByteEncodingThroughIconv) {
                 "A\xE2\x82",
                 {mapped("\xEF\xBF\xBD"
                         "A\xEF\xBF\xBD\xEF\xBF\xBD",
-                        {1, 1, 1, 2, 3, 3, 3, 4, 4, 4, 5})}}},
+                        {1, 1, 1, 2, 3, 3, 3, 4, 4, 4, 5})}},
+               {"characters by their width, not by their bytes",
+                "\xC3\xA9\xE6\x97\xA5\tX",
+                {mapped("\xC3\xA9\xE6\x97\xA5\tX", {1, 1, 2, 2, 2, 4, 9, 10})}}},
               source_decoding("UTF-8"));
+  // So does UTF8, in any case.
+  check_cases({{"utf8 in lower case",
+                "\xC3\xA9\xE6\x97\xA5",
+                {mapped("\xC3\xA9\xE6\x97\xA5", {1, 1, 2, 2, 2, 4})}}},
+              source_decoding("utf8"));
 }
 
 TEST(ReviewLineReader, StatefulEncodingStartsEachLineInItsInitialState) {
