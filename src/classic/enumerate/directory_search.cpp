@@ -10,6 +10,18 @@
 
 namespace litscan::classic {
 
+// The directory's own answer saves a stat per entry where it knows the entry's type;
+// a symbolic link, or an entry of unknown type, is looked at with stat, which follows
+// links: a link to a regular file counts, a broken one not.
+bool directory_search::is_regular_file(const dirent& entry) const {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+  char path[sizeof directory_ + sizeof entry.d_name + 1];
+  std::snprintf(path, sizeof path, "%s/%s", directory_, entry.d_name);
+  struct stat info {};
+  return stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool directory_search::start(const char* directory, std::string_view pattern) {
   stop();
   if (std::strlen(directory) >= sizeof directory_ || pattern.size() > sizeof pattern_) return false;
@@ -25,11 +37,7 @@ const char* directory_search::next() {
   while (const dirent* entry = readdir(static_cast<DIR*>(stream_))) {
     const char* name = entry->d_name;
     if (name[0] == '.' || !name_matches({pattern_, pattern_length_}, name)) continue;
-    // stat follows symbolic links: a link to a regular file counts, a broken one not.
-    char path[sizeof directory_ + sizeof entry->d_name + 1];
-    std::snprintf(path, sizeof path, "%s/%s", directory_, name);
-    struct stat info {};
-    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) return name;
+    if (is_regular_file(*entry)) return name;
   }
   stop();
   return nullptr;

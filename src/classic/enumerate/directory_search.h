@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+struct dirent;
+
 namespace litscan::classic {
 
 class directory_search {
@@ -25,6 +27,9 @@ class directory_search {
   void stop();
 
  private:
+  // True when the entry is a regular file, or a symbolic link to one.
+  bool is_regular_file(const dirent& entry) const;
+
   void* stream_ = nullptr;  // the open directory stream
   char directory_[64] = {};
   char pattern_[32] = {};
