@@ -79,6 +79,7 @@ void classic_run::process_file_group() {
     switch (names_.next(file_group_.up_to_space(), return_code_)) {
       case next_name::delivered:
         handle_source_file();
+        console_write_gathered();  // a file's console lines go out together
         break;
       case next_name::end_of_list:
         return;
@@ -127,6 +128,7 @@ void classic_run::finish_run() {
   report_record line;
   fill_output_file_line(line, report_.name().up_to_space());
   console_show_line(line);
+  console_write_gathered();
   check(report_.close());
 }
 

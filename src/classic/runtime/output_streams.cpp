@@ -3,6 +3,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "classic/runtime/gathered_output.h"
+
 namespace litscan::classic {
 
 namespace {
@@ -20,6 +22,11 @@ bool standard_output_is_terminal() {
 }
 
 void write_once(output_stream stream, const char* bytes, std::size_t length, bool end_line) {
+  if (is_gathering()) {
+    if (stream == output_stream::standard_output) return gather(bytes, length, end_line);
+    // Standard error may be the same pipe or file: what was gathered goes first.
+    write_gathered();
+  }
   iovec parts[2] = {{const_cast<char*>(bytes), length}, {const_cast<char*>(line_end), 2}};
   const ssize_t ignored = writev(descriptor_of(stream), parts, end_line ? 2 : 1);
   (void)ignored;

@@ -1,6 +1,8 @@
 #pragma once
 // The process's two output streams, written with one call each and never retried:
-// a write that fails or falls short is let go.
+// a write that fails or falls short is let go. Once gathering has started, bytes for
+// standard output are gathered instead (gathered_output.h), and gathered bytes are
+// written out before anything goes to standard error.
 
 #include <cstddef>
 

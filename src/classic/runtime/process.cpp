@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "classic/runtime/gathered_output.h"
 #include "classic/runtime/output_streams.h"
 #include "classic/runtime/run_options.h"
 #include "common/break_signals.h"
@@ -31,6 +32,7 @@ bool no_arguments = false;
   char report[31];
   format_fatal_error_report(error_number, report);
   write_once(report_output, report, sizeof report);
+  write_gathered();
   _exit(fatal_exit_status);
 }
 
@@ -73,6 +75,8 @@ int exit_status_for(std::int32_t return_code) {
 
 void end_run(std::int32_t return_code) {
   stopping = true;
+  // Whatever ends the run, the console lines gathered so far go out first.
+  write_gathered();
   if (close_down != nullptr) close_down(close_down_context);
   std::exit(exit_status_for(return_code));
 }

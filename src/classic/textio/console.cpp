@@ -1,5 +1,6 @@
 #include "classic/textio/console.h"
 
+#include "classic/runtime/gathered_output.h"
 #include "classic/runtime/output_streams.h"
 #include "classic/runtime/process.h"
 #include "classic/runtime/run_options.h"
@@ -35,6 +36,14 @@ void show(const char* bytes, std::size_t length, bool end_line) {
 
 void start_console() {
   output_is_terminal = standard_output_is_terminal();
+  // A terminal shows each line as it is made; anything else reads the lines only as
+  // bytes, and gets them a file at a time.
+  if (!output_is_terminal) start_gathering();
+}
+
+void console_write_gathered() {
+  write_gathered();
+  check_break();
 }
 
 bool console_is_terminal() {

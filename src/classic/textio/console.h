@@ -1,6 +1,6 @@
 #pragma once
-// The console: lines made of one or more items, written to standard output as they
-// are shown, each line ended by CR LF.
+// The console: lines made of one or more items, each line ended by CR LF, written to
+// standard output as they are shown on a terminal, and gathered elsewhere.
 
 #include <cstddef>
 
@@ -13,6 +13,10 @@ void start_console();
 
 // True when start_console found standard output to be a terminal.
 bool console_is_terminal();
+
+// Off a terminal, console lines are gathered: this writes out what was gathered (at
+// the end of each file, and before the run's last steps). A no-op on a terminal.
+void console_write_gathered();
 
 // Shows an item in full, trailing spaces included; the line is not ended.
 void console_show(const char* bytes, std::size_t length);
