@@ -28,7 +28,8 @@ mkdir -p "$root/docs"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target litscan >/dev/null
+# Eight jobs, as the presets build.
+cmake --build "$build" -j 8 --target litscan >/dev/null
 litscan="$build/litscan"
 
 # --- fuzzing ---
