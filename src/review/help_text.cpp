@@ -33,6 +33,8 @@ Review options:
       --exclude=GLOB     leave out the files and directories matching GLOB; may
                            be repeated
       --hidden           also take names that begin with "."
+  -L, --follow           follow the symbolic links met in a walk, which are
+                           otherwise passed over (never on an untrusted tree)
       --source-format=F  fixed (the default) or free
       --whole-file       read every line as procedure text (procedure copybooks)
       --decimal-point=P  period (the default), or comma to read every file as if

@@ -33,7 +33,7 @@ enum : int {
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
 // options and paths mix. ":" next: a missing value comes back as ':'.
-constexpr char short_options[] = "-:Rf:o:j:hV";
+constexpr char short_options[] = "-:Rf:o:j:LhV";
 
 constexpr option long_options[] = {
     {"recursive", no_argument, nullptr, 'R'},
@@ -42,6 +42,7 @@ constexpr option long_options[] = {
     {"include", required_argument, nullptr, include_code},
     {"exclude", required_argument, nullptr, exclude_code},
     {"hidden", no_argument, nullptr, hidden_code},
+    {"follow", no_argument, nullptr, 'L'},
     {"source-format", required_argument, nullptr, source_format_code},
     {"whole-file", no_argument, nullptr, whole_file_code},
     {"decimal-point", required_argument, nullptr, decimal_point_code},
@@ -131,6 +132,9 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return true;
     case hidden_code:
       options.hidden = true;
+      return true;
+    case 'L':
+      options.follow_links = true;
       return true;
     case source_format_code:
       if (pick(value, source_format_choices, options.lexing.format)) return true;

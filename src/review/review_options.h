@@ -23,6 +23,7 @@ struct review_options {
   std::optional<std::string> root;      // --root DIR; none: found from the working directory
   file_patterns patterns;
   bool hidden = false;
+  bool follow_links = false;  // -L: follow the symbolic links met in a walk
   lexer_options lexing;
   finding_filter filter;
   bool exit_zero = false;

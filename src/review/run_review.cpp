@@ -97,7 +97,8 @@ std::shared_ptr<report_format> make_format(const review_options& options) {
 // Walks the named paths ("." when none is named) into the list; false after a break.
 bool walk_paths(const review_options& options, const path_base& base, const file_identity* left_out,
                 path_list& paths) {
-  const walk_settings settings{&options.patterns, options.hidden, left_out, &base};
+  const walk_settings settings{&options.patterns, options.hidden, left_out, &base,
+                               options.follow_links};
   if (options.paths.empty()) return add_named_path(".", settings, paths);
   for (const std::string& path : options.paths)
     if (!add_named_path(path, settings, paths)) return false;

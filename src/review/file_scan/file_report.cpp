@@ -29,7 +29,7 @@ std::string diagnostic_message(const diagnostic& d) {
     case diagnostic_code::no_procedure_division:
       return "no procedure division";
     default:
-      return error_reason(d.error);
+      return d.not_regular_file ? "not a regular file" : error_reason(d.error);
   }
 }
 

@@ -22,6 +22,9 @@ enum class diagnostic_code : std::uint8_t {
 struct diagnostic {
   diagnostic_code code = diagnostic_code::unreadable;
   int error = 0;  // the errno of an error
+  // An unreadable walked file that was no longer a regular file when it was opened:
+  // no errno says so.
+  bool not_regular_file = false;
 };
 
 // The name the formats show, such as "not-found".

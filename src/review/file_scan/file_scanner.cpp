@@ -5,6 +5,20 @@
 
 namespace litscan::review {
 
+namespace {
+
+// Opens a file of the list: a named one whatever it is, a walked one only while it
+// is the regular file the walk found.
+sys_result<walked_source> open_entry(const char* path, file_origin origin) {
+  if (origin != file_origin::named)
+    return open_walked_source(path, origin == file_origin::walked_link);
+  const sys_result<int> opened = open_source(path);
+  if (!opened.ok()) return sys_error{opened.error()};
+  return walked_source{opened.value(), true};
+}
+
+}  // namespace
+
 file_scanner::file_scanner(const scan_settings& settings)
     : settings_(settings), reader_(settings.decoding) {}
 
@@ -18,13 +32,13 @@ bool file_scanner::scan(const path_entry& entry, file_report& report) {
   }
   // open(2) needs a terminated path; the entry's view is not one.
   path_.assign(entry.opened);
-  const sys_result<int> opened = open_source(path_.c_str());
-  if (!opened.ok()) {
-    report.diagnostics.push_back({diagnostic_code::unreadable, opened.error()});
+  const sys_result<walked_source> opened = open_entry(path_.c_str(), entry.origin);
+  if (!opened.ok() || !opened.value().regular) {
+    report.diagnostics.push_back({diagnostic_code::unreadable, opened.error(), opened.ok()});
     return true;
   }
-  const bool finished = read_lines(opened.value(), report);
-  close_source(opened.value());
+  const bool finished = read_lines(opened.value().descriptor, report);
+  close_source(opened.value().descriptor);
   return finished;
 }
 

@@ -6,8 +6,9 @@
 
 namespace litscan::review {
 
-void path_list::add(std::string_view path, std::string_view root, path_state state, int error) {
-  stored entry{bytes_.size(), 0, 0, 0, state, error};
+void path_list::add(std::string_view path, std::string_view root, path_state state,
+                    file_origin origin, int error) {
+  stored entry{bytes_.size(), 0, 0, 0, state, origin, error};
   append_shown_path(bytes_, path);
   entry.shown_length = static_cast<std::uint32_t>(bytes_.size() - entry.offset);
   // A path shown otherwise than it is named is kept both ways.
@@ -40,7 +41,7 @@ std::string_view path_list::root(const stored& entry) const {
 
 path_entry path_list::operator[](std::size_t index) const {
   const stored& entry = entries_[index];
-  return {shown(entry), opened(entry), root(entry), entry.state, entry.error};
+  return {shown(entry), opened(entry), root(entry), entry.state, entry.origin, entry.error};
 }
 
 void path_list::sort_from(std::size_t first) {

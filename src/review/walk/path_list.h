@@ -18,24 +18,33 @@ enum class path_state : std::uint8_t {
   unreadable,  // a named path or a walked directory that cannot be read
 };
 
+// How a file to scan came into the list, which says how it is opened.
+enum class file_origin : std::uint8_t {
+  named,        // named by the user: read whatever it is, links followed
+  walked,       // found in a walk: read only while a regular file, no link followed
+  walked_link,  // found in a walk through a link that --follow followed
+};
+
 // One entry, valid while the list is not changed.
 struct path_entry {
   std::string_view shown;   // as the output shows it (UTF-8)
   std::string_view opened;  // as the file system knows it
   std::string_view root;    // its root path, shown as the path is (UTF-8)
   path_state state = path_state::file;
+  file_origin origin = file_origin::named;
   int error = 0;  // the errno of a path that could not be reached or read
 };
 
 class path_list {
  public:
   // Adds a file to scan at path, whose root path is root.
-  void add_file(std::string_view path, std::string_view root) {
-    add(path, root, path_state::file, 0);
+  void add_file(std::string_view path, std::string_view root,
+                file_origin origin = file_origin::named) {
+    add(path, root, path_state::file, origin, 0);
   }
   // Adds a path that could not be reached or read, with its errno.
   void add_failure(std::string_view path, std::string_view root, path_state state, int error) {
-    add(path, root, state, error);
+    add(path, root, state, file_origin::named, error);
   }
 
   std::size_t size() const { return entries_.size(); }
@@ -53,10 +62,12 @@ class path_list {
     std::uint32_t opened_length;  // the opened path follows the shown one; 0 when they agree
     std::uint32_t root_length;    // the root path follows them; 0 when it is the shown one
     path_state state;
+    file_origin origin;
     int error;
   };
 
-  void add(std::string_view path, std::string_view root, path_state state, int error);
+  void add(std::string_view path, std::string_view root, path_state state, file_origin origin,
+           int error);
   std::string_view shown(const stored& entry) const {
     return {bytes_.data() + entry.offset, entry.shown_length};
   }

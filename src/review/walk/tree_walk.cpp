@@ -1,64 +1,186 @@
 #include "review/walk/tree_walk.h"
 
 #include <cerrno>
+#include <memory>
 #include <vector>
 
 #include "common/break_signals.h"
 #include "review/sys/directory.h"
-#include "review/sys/file_identity.h"
 #include "review/walk/path_display.h"
 
 namespace litscan::review {
 
 namespace {
 
-// True for the file that the walk must not take: the name is compared first, so
-// that only an entry of that name costs a stat.
-bool is_left_out(const directory_entry& entry, const std::string& directory,
-                 const walk_settings& settings) {
-  if (settings.left_out == nullptr || entry.name != settings.left_out->name) return false;
-  const std::string path = directory + '/' + entry.name;
-  return is_same_file(path.c_str(), *settings.left_out);
+// A directory of the walk, with the directories between it and the named one: a
+// link to any of them is a loop.
+struct walked_directory {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::shared_ptr<const walked_directory> parent;  // null for the named directory
+};
+
+// An open directory, closed once every directory inside it that is still to be read
+// has been opened from it: a long chain of directories costs one descriptor, not one
+// a level.
+class open_directory {
+ public:
+  explicit open_directory(int descriptor) : descriptor_(descriptor) {}
+  ~open_directory() { close_directory(descriptor_); }
+  open_directory(const open_directory&) = delete;
+  open_directory& operator=(const open_directory&) = delete;
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// A directory still to be read.
+struct pending_directory {
+  std::string below;                                  // its path below the named directory
+  std::shared_ptr<open_directory> parent;             // the directory it is in
+  std::shared_ptr<const walked_directory> ancestors;  // that directory and those above it
+  bool through_link = false;                          // reached through a followed link
+};
+
+// What the walk does with an entry of a directory.
+enum class entry_use : std::uint8_t {
+  none,
+  file,
+  file_through_link,
+  directory,
+  directory_through_link
+};
+
+bool is_loop(const node_status& target, const walked_directory* directory) {
+  for (; directory != nullptr; directory = directory->parent.get())
+    if (directory->device == target.device && directory->inode == target.inode) return true;
+  return false;
 }
 
-// Walks the directory named `top`, of root path top_root: every directory below it is read once,
-// its files go into the list and its subdirectories onto a stack, so that no directory stays open
-// while another is read. The names found are sorted at the end.
-bool walk_directory(const std::string& top, const std::string& top_root,
-                    const walk_settings& settings, path_list& list) {
-  const std::size_t first = list.size();
-  const std::string prefix = walk_prefix(top);
-  std::vector<std::string> pending{std::string()};  // paths below top, "" for top itself
-  std::vector<directory_entry> entries;
-  std::string directory;
-  std::string below;
-  std::string below_root;  // the root path of below
-  while (!pending.empty()) {
-    if (break_requested()) return false;
-    const std::string relative = std::move(pending.back());
-    pending.pop_back();
-    directory = relative.empty() ? top : prefix + relative;
-    if (const sys_result<> listed = list_directory(directory.c_str(), entries); !listed.ok()) {
-      list.add_failure(directory, join_root_path(top_root, relative), path_state::unreadable,
-                       listed.error());
-      continue;
+// The walk of one named directory: every directory below it is read once, its files
+// go into the list and its subdirectories onto a stack. Each directory is opened
+// from its parent's descriptor, so that no path longer than the system takes is
+// ever opened whole.
+class directory_walk {
+ public:
+  directory_walk(const std::string& top, const std::string& top_root, const walk_settings& settings,
+                 path_list& list)
+      : top_(top),
+        top_root_(top_root),
+        prefix_(walk_prefix(top)),
+        settings_(settings),
+        list_(list) {}
+
+  // Walks the named directory; false after a break.
+  bool run() {
+    const std::size_t first = list_.size();
+    pending_.push_back({});
+    while (!pending_.empty()) {
+      if (break_requested()) return false;
+      pending_directory next = std::move(pending_.back());
+      pending_.pop_back();
+      read_directory(next);
     }
-    for (const directory_entry& entry : entries) {
-      if (entry.name[0] == '.' && !settings.hidden) continue;
-      below = relative.empty() ? entry.name : relative + '/' + entry.name;
-      below_root = join_root_path(top_root, below);
+    list_.sort_from(first);
+    return true;
+  }
+
+ private:
+  std::string shown(const std::string& below) const {
+    return below.empty() ? top_ : prefix_ + below;
+  }
+
+  // Puts the pending directory in the list as unreadable, with its errno.
+  void add_unreadable(const pending_directory& next, int error) {
+    list_.add_failure(shown(next.below), join_root_path(top_root_, next.below),
+                      path_state::unreadable, error);
+  }
+
+  // Opens the pending directory: the named one from the working directory, followed
+  // as every named path is; any other from its parent, a link only when followed.
+  sys_result<int> open(const pending_directory& next) const {
+    if (next.parent == nullptr)
+      return open_directory_at(working_directory_descriptor, top_.c_str(), true);
+    const std::size_t slash = next.below.rfind('/');
+    const char* name = next.below.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+    return open_directory_at(next.parent->descriptor(), name, next.through_link);
+  }
+
+  void read_directory(pending_directory& next) {
+    const sys_result<int> opened = open(next);
+    next.parent.reset();
+    if (!opened.ok()) return add_unreadable(next, opened.error());
+    const auto directory = std::make_shared<open_directory>(opened.value());
+    const sys_result<node_status> status = open_node_status(directory->descriptor());
+    if (!status.ok()) return add_unreadable(next, status.error());
+    const auto walked = std::make_shared<const walked_directory>(
+        walked_directory{status.value().device, status.value().inode, next.ancestors});
+    if (const sys_result<> listed = list_directory(directory->descriptor(), entries_); !listed.ok())
+      return add_unreadable(next, listed.error());
+    for (const directory_entry& entry : entries_) {
+      if (entry.name[0] == '.' && !settings_.hidden) continue;
+      const entry_use use = use_of(entry, directory->descriptor(), *walked);
+      if (use == entry_use::none) continue;
+      std::string below = next.below.empty() ? entry.name : next.below + '/' + entry.name;
+      below_root_ = join_root_path(top_root_, below);
       const char* name = entry.name.c_str();
-      if (settings.patterns->excludes(name, below_root, entry.is_directory)) continue;
-      if (entry.is_directory)
-        pending.push_back(below);
-      else if (settings.patterns->includes(name, below_root) &&
-               !is_left_out(entry, directory, settings))
-        list.add_file(prefix + below, below_root);
+      const bool is_directory =
+          use == entry_use::directory || use == entry_use::directory_through_link;
+      if (settings_.patterns->excludes(name, below_root_, is_directory)) continue;
+      if (is_directory)
+        pending_.push_back(
+            {std::move(below), directory, walked, use == entry_use::directory_through_link});
+      else if (settings_.patterns->includes(name, below_root_) &&
+               !is_left_out(entry, directory->descriptor()))
+        list_.add_file(prefix_ + below, below_root_,
+                       use == entry_use::file ? file_origin::walked : file_origin::walked_link);
     }
   }
-  list.sort_from(first);
-  return true;
-}
+
+  // What the entry is to the walk: a link counts only when links are followed, and
+  // then as what it leads to, unless that is a directory being walked already.
+  entry_use use_of(const directory_entry& entry, int directory,
+                   const walked_directory& walked) const {
+    switch (entry.kind) {
+      case node_kind::directory:
+        return entry_use::directory;
+      case node_kind::regular_file:
+        return entry_use::file;
+      case node_kind::symbolic_link:
+        break;
+      case node_kind::other:
+        return entry_use::none;
+    }
+    if (!settings_.follow_links) return entry_use::none;
+    // A dangling or self-looping link fails here and is passed over.
+    const sys_result<node_status> target = entry_status(directory, entry.name.c_str(), true);
+    if (!target.ok()) return entry_use::none;
+    if (target.value().kind == node_kind::regular_file) return entry_use::file_through_link;
+    if (target.value().kind != node_kind::directory || is_loop(target.value(), &walked))
+      return entry_use::none;
+    return entry_use::directory_through_link;
+  }
+
+  // True for the file that the walk must not take: the name is compared first, so
+  // that only an entry of that name costs a stat.
+  bool is_left_out(const directory_entry& entry, int directory) const {
+    const file_identity* left_out = settings_.left_out;
+    if (left_out == nullptr || entry.name != left_out->name) return false;
+    const sys_result<node_status> status = entry_status(directory, entry.name.c_str(), true);
+    return status.ok() && status.value().device == left_out->device &&
+           status.value().inode == left_out->inode;
+  }
+
+  const std::string& top_;
+  const std::string& top_root_;  // the root path of top
+  const std::string prefix_;
+  const walk_settings& settings_;
+  path_list& list_;
+  std::vector<pending_directory> pending_;
+  std::vector<directory_entry> entries_;
+  std::string below_root_;  // the root path of the entry being looked at
+};
 
 // The last component of a named path, its trailing "/"s aside; empty for "/".
 std::string named_base_name(std::string_view path) {
@@ -90,7 +212,7 @@ bool add_named_path(const std::string& path, const walk_settings& settings, path
   const bool is_directory = kind.value() == node_kind::directory;
   const std::string root_path = make_root_path(*settings.base, path);
   if (named_path_is_excluded(path, root_path, is_directory, *settings.patterns)) return true;
-  if (is_directory) return walk_directory(path, root_path, settings, list);
+  if (is_directory) return directory_walk(path, root_path, settings, list).run();
   list.add_file(path, root_path);
   return true;
 }

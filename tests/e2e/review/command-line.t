@@ -148,14 +148,14 @@ prefixes, short options group and take their value attached or apart.
   [1]
   $ "$LITSCAN" -R a.cbl --format json > json.out
   [1]
-  $ for arguments in '-Rfjson a.cbl' '-Rf json a.cbl' '--form=json a.cbl' '--fo json a.cbl' \
+  $ for arguments in '-Rfjson a.cbl' '-Rf json a.cbl' '--form=json a.cbl' '--for json a.cbl' \
   >     '-j2 -R a.cbl --format=json' '-Rj2 -fjson a.cbl' '--format=text a.cbl --format=json'; do
   >   "$LITSCAN" $arguments | cmp - json.out && echo "$arguments: the same"
   > done
   -Rfjson a.cbl: the same
   -Rf json a.cbl: the same
   --form=json a.cbl: the same
-  --fo json a.cbl: the same
+  --for json a.cbl: the same
   -j2 -R a.cbl --format=json: the same
   -Rj2 -fjson a.cbl: the same
   --format=text a.cbl --format=json: the same

@@ -35,6 +35,8 @@ writes nothing on standard error and scans nothing.
         --exclude=GLOB     leave out the files and directories matching GLOB; may
                              be repeated
         --hidden           also take names that begin with "."
+    -L, --follow           follow the symbolic links met in a walk, which are
+                             otherwise passed over (never on an untrusted tree)
         --source-format=F  fixed (the default) or free
         --whole-file       read every line as procedure text (procedure copybooks)
         --decimal-point=P  period (the default), or comma to read every file as if
@@ -90,7 +92,7 @@ The version comes from the project's one version setting.
   exit 0
   $ cat err
   $ cat version.out
-  litscan \d+\.\d+\.\d+ (re)
+  litscan 1.0.0
   $ [ "$(cat version.out)" = "litscan $LITSCAN_PROJECT_VERSION" ] && echo same
   same
   $ for arguments in -V --vers '-V --bogus' '-R -V -h'; do

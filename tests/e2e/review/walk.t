@@ -12,8 +12,8 @@ here holds one literal, so each file gives one line: PATH:2:20: number 1.
   $ ln -s loop.cbl src/loop.cbl
 
 The default set (*.cbl, *.cob, *.cobol, *.cpy, in any case), no names beginning
-with ".", links to files taken, links to directories and broken links left out
-without a word; byte order of the whole shown path, so "sub-x/" comes before
+with ".", and no link met in the walk, whatever it leads to, all left out without a
+word; byte order of the whole shown path, so "sub-x/" comes before
 "sub/" ("-" is 2D, "/" is 2F) and capitals before small letters:
 
   $ paths src; echo "exit $?"
@@ -21,6 +21,20 @@ without a word; byte order of the whole shown path, so "sub-x/" comes before
   src/a.cbl
   src/deep/er/est/h.Cbl
   src/e.cobol
+  src/sub-x/d.cpy
+  src/sub/c.cob
+  exit 0
+
+With -L (--follow) the links are followed under their own names: to a file it is
+taken, to a directory it is walked; the dangling and self-looping links are still
+left out without a word:
+
+  $ paths -L src; echo "exit $?"
+  src/B.CBL
+  src/a.cbl
+  src/deep/er/est/h.Cbl
+  src/e.cobol
+  src/link-to-dir/c.cob
   src/link-to-file.cbl
   src/sub-x/d.cpy
   src/sub/c.cob
@@ -72,7 +86,6 @@ only anchors it, and a trailing "/" keeps it to directories.
   src/B.CBL
   src/a.cbl
   src/e.cobol
-  src/link-to-file.cbl
   src/sub-x/d.cpy
   $ paths --exclude='/SRC/*.cbl' --exclude='src/**/?.co*' src
   src/deep/er/est/h.Cbl
@@ -84,7 +97,6 @@ only anchors it, and a trailing "/" keeps it to directories.
   src/a.cbl
   src/deep/er/est/h.Cbl
   src/e.cobol
-  src/link-to-file.cbl
   src/sub-x/d.cpy
   $ paths --include='src/*/*.co?'
   src/sub/c.cob

@@ -1,8 +1,8 @@
 #pragma once
 // The open entry points of the C library, for a library preloaded into litscan by a
-// fault transcript: open and open64 take their mode argument when there is one and
-// hand the call to preloaded_open, which the including library defines, together
-// with the name of the entry point, so that it can reach the real one.
+// fault transcript: open, open64, openat and openat64 take their mode argument when
+// there is one and hand the call to preloaded_open, which the including library
+// defines; preload::open_real makes the call that the program asked for.
 #include <dlfcn.h>
 #include <fcntl.h>
 
@@ -10,16 +10,27 @@
 #include <cstdlib>
 #include <cstring>
 
-// Defined by the library: does its work around the real open named by symbol.
-int preloaded_open(const char* symbol, const char* path, int flags, mode_t mode);
-
 namespace preload {
 
-using open_function = int (*)(const char*, int, ...);
+// One call of an open entry point.
+struct open_call {
+  const char* symbol;  // the entry point's name
+  int directory;       // openat's directory; AT_FDCWD for open
+  const char* path;
+  int flags;
+  mode_t mode;
+};
 
-// The real entry point behind the one the library stands in for.
-inline open_function real_open(const char* symbol) {
-  return reinterpret_cast<open_function>(dlsym(RTLD_NEXT, symbol));
+using open_function = int (*)(const char*, int, ...);
+using open_at_function = int (*)(int, const char*, int, ...);
+
+// Makes the call with the real entry point behind the one the library stands in for.
+inline int open_real(const open_call& call) {
+  void* real = dlsym(RTLD_NEXT, call.symbol);
+  if (std::strncmp(call.symbol, "openat", 6) == 0)
+    return reinterpret_cast<open_at_function>(real)(call.directory, call.path, call.flags,
+                                                    call.mode);
+  return reinterpret_cast<open_function>(real)(call.path, call.flags, call.mode);
 }
 
 // True when the last part of path is the name that the environment variable holds.
@@ -36,12 +47,15 @@ inline mode_t mode_argument(int flags, va_list arguments) {
 
 }  // namespace preload
 
+// Defined by the library: does its work around the real call.
+int preloaded_open(const preload::open_call& call);
+
 extern "C" int open(const char* path, int flags, ...) {
   va_list arguments;
   va_start(arguments, flags);
   const mode_t mode = preload::mode_argument(flags, arguments);
   va_end(arguments);
-  return preloaded_open("open", path, flags, mode);
+  return preloaded_open({"open", AT_FDCWD, path, flags, mode});
 }
 
 extern "C" int open64(const char* path, int flags, ...) {
@@ -49,5 +63,21 @@ extern "C" int open64(const char* path, int flags, ...) {
   va_start(arguments, flags);
   const mode_t mode = preload::mode_argument(flags, arguments);
   va_end(arguments);
-  return preloaded_open("open64", path, flags, mode);
+  return preloaded_open({"open64", AT_FDCWD, path, flags, mode});
+}
+
+extern "C" int openat(int directory, const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const mode_t mode = preload::mode_argument(flags, arguments);
+  va_end(arguments);
+  return preloaded_open({"openat", directory, path, flags, mode});
+}
+
+extern "C" int openat64(int directory, const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const mode_t mode = preload::mode_argument(flags, arguments);
+  va_end(arguments);
+  return preloaded_open({"openat64", directory, path, flags, mode});
 }

@@ -7,7 +7,7 @@
 
 #include "preload_open.h"
 
-int preloaded_open(const char* symbol, const char* path, int flags, mode_t mode) {
-  if (preload::last_part_is(path, "VANISH_ON_OPEN")) unlink(path);
-  return preload::real_open(symbol)(path, flags, mode);
+int preloaded_open(const preload::open_call& call) {
+  if (preload::last_part_is(call.path, "VANISH_ON_OPEN")) unlinkat(call.directory, call.path, 0);
+  return preload::open_real(call);
 }

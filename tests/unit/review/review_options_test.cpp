@@ -107,6 +107,15 @@ TEST(ReviewOptions, DefaultsWithoutOptions) {
   EXPECT_TRUE(p.options.encoding.empty());
   EXPECT_FALSE(p.options.output || p.options.baseline);
   EXPECT_FALSE(p.options.hidden || p.options.stats || p.options.exit_zero);
+  EXPECT_FALSE(p.options.follow_links);
+}
+
+TEST(ReviewOptions, FollowShortLongAndGrouped) {
+  for (const char* argument : {"-L", "--follow", "--fol", "-RL"}) {
+    const parsed p = parse({argument});
+    ASSERT_EQ(p.outcome, command_line_outcome::run) << p.message;
+    EXPECT_TRUE(p.options.follow_links) << argument;
+  }
 }
 
 TEST(ReviewOptions, HugeJobCountsAreTakenAsLarge) {
@@ -152,7 +161,8 @@ TEST(ReviewOptions, EachErrorItsMessage) {
       {{"-f"}, "option requires an argument -- 'f'"},
       {{"-Rj"}, "option requires an argument -- 'j'"},
       {{"--format"}, "option '--format' requires an argument"},
-      {{"--fo"}, "option '--format' requires an argument"},
+      {{"--for"}, "option '--format' requires an argument"},
+      {{"--fo"}, "option '--fo' is ambiguous; possibilities: '--format' '--follow'"},
       {{"--include"}, "option '--include' requires an argument"},
       {{"--hidden=yes"}, "option '--hidden' doesn't allow an argument"},
       {{"--hid=yes"}, "option '--hidden' doesn't allow an argument"},

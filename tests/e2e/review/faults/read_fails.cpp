@@ -20,9 +20,9 @@ std::atomic<bool> read_once{false};
 
 }  // namespace
 
-int preloaded_open(const char* symbol, const char* path, int flags, mode_t mode) {
-  const int descriptor = preload::real_open(symbol)(path, flags, mode);
-  if (descriptor >= 0 && preload::last_part_is(path, "FAIL_READ_OF")) victim = descriptor;
+int preloaded_open(const preload::open_call& call) {
+  const int descriptor = preload::open_real(call);
+  if (descriptor >= 0 && preload::last_part_is(call.path, "FAIL_READ_OF")) victim = descriptor;
   return descriptor;
 }
 

@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "review/sys/source_file.h"
 #include "support/temp_dir.h"
 
 namespace litscan::review {
@@ -33,13 +36,14 @@ class ReviewTreeWalk : public ::testing::Test {
   void link(const std::string& target, const std::string& path) {
     ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
   }
+  void make_links();
+  walk_settings settings() const { return {&patterns, hidden, nullptr, &base, follow}; }
 
   // The list for the named paths, one line per entry: its shown path, and for a
   // failure its state and errno.
   std::vector<std::string> walk(const std::vector<std::string>& named) {
     path_list list;
-    const walk_settings settings{&patterns, hidden, nullptr, &base};
-    for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings, list));
+    for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings(), list));
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < list.size(); ++i) {
       const path_entry entry = list[i];
@@ -66,6 +70,7 @@ class ReviewTreeWalk : public ::testing::Test {
   bool hidden = false;
   temp_dir dir_;
   path_base base{dir_.path(), dir_.path()};
+  bool follow = false;
 
  private:
   char* saved_ = nullptr;
@@ -209,20 +214,82 @@ TEST_F(ReviewTreeWalk, DotNamesLeftOutUnlessHidden) {
   EXPECT_EQ(walk({"d"}), (lines{"d/.git/x.cbl", "d/.y.cbl", "d/z.cbl"}));
 }
 
-TEST_F(ReviewTreeWalk, LinksToFilesTakenLinksToDirectoriesAndBrokenLinksNot) {
+// Links of every kind in a walked directory, and one outside it to walk through.
+void ReviewTreeWalk::make_links() {
   directory("d");
+  directory("d/sub");
+  file("d/sub/s.cbl");
   directory("elsewhere");
   file("elsewhere/in.cbl");
   file("target.txt");
   link("../target.txt", "d/to-file.cbl");
   link("../elsewhere", "d/to-dir");
-  link("../elsewhere", "d/to-dir.cbl");
   link("missing", "d/dangling.cbl");
   link("loop.cbl", "d/loop.cbl");
   link(".", "d/self");
-  EXPECT_EQ(walk({"d"}), lines{"d/to-file.cbl"});
-  // Named, a link to a directory is walked.
-  EXPECT_EQ(walk({"d/to-dir"}), lines{"d/to-dir/in.cbl"});
+  link("..", "d/sub/up");
+  link("/dev/null", "d/null.cbl");
+}
+
+TEST_F(ReviewTreeWalk, LinksInAWalkArePassedOverWhateverTheyLeadTo) {
+  make_links();
+  EXPECT_EQ(walk({"d"}), lines{"d/sub/s.cbl"});
+  // Named, a link is followed: to a directory it is walked, to a file it is read.
+  EXPECT_EQ(walk({"d/to-dir", "d/to-file.cbl"}), (lines{"d/to-dir/in.cbl", "d/to-file.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, FollowTakesLinksToFilesAndDirectoriesUnderTheLinksName) {
+  make_links();
+  follow = true;
+  // The loops (d/self, d/sub/up), the dangling and self-looping links and the
+  // link to a device are left out.
+  EXPECT_EQ(walk({"d"}), (lines{"d/sub/s.cbl", "d/to-dir/in.cbl", "d/to-file.cbl"}));
+  path_list list;
+  ASSERT_TRUE(add_named_path("d", settings(), list));
+  EXPECT_EQ(list[0].origin, file_origin::walked);
+  EXPECT_EQ(list[1].origin, file_origin::walked);  // a plain file inside a linked directory
+  EXPECT_EQ(list[2].origin, file_origin::walked_link);
+}
+
+TEST_F(ReviewTreeWalk, FollowedLinksMeetTheirNamesPatterns) {
+  make_links();
+  follow = true;
+  patterns.add_exclude("to-dir");
+  EXPECT_EQ(walk({"d"}), (lines{"d/sub/s.cbl", "d/to-file.cbl"}));
+  patterns.add_include("*.txt");
+  EXPECT_EQ(walk({"d"}), lines{});
+}
+
+TEST_F(ReviewTreeWalk, ADirectoryReachedTwiceThroughLinksIsWalkedTwice) {
+  directory("d");
+  directory("shared");
+  file("shared/x.cbl");
+  link("../shared", "d/one");
+  link("../shared", "d/two");
+  follow = true;
+  EXPECT_EQ(walk({"d"}), (lines{"d/one/x.cbl", "d/two/x.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, ATreeDeeperThanPathMaxIsWalkedWholeAndItsFilesOpen) {
+  // 40 levels of 120-byte names: the deepest file's path is about 4,900 bytes.
+  const std::string level(120, 'n');
+  std::string below = "deep";
+  directory(below);
+  ASSERT_EQ(chdir(below.c_str()), 0);
+  for (int i = 0; i < 40; ++i) {
+    directory(level);
+    ASSERT_EQ(chdir(level.c_str()), 0);
+    below += '/' + level;
+  }
+  std::ofstream("bottom.cbl") << "x\n";  // here, where no path from the top reaches
+  ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+  below += "/bottom.cbl";
+  ASSERT_GT(below.size(), static_cast<std::size_t>(PATH_MAX));
+  EXPECT_EQ(walk({"deep"}), lines{below});
+  const sys_result<walked_source> opened = open_walked_source(below.c_str(), false);
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  EXPECT_TRUE(opened.value().regular);
+  close_source(opened.value().descriptor);
 }
 
 TEST_F(ReviewTreeWalk, OtherFileTypesOnlyWhenNamed) {
@@ -254,8 +321,7 @@ TEST_F(ReviewTreeWalk, InvalidUtf8NamesShownAsIso88591AndSortedAsShown) {
   file("d/\xC3\xAA.cbl");  // valid, U+00EA
   EXPECT_EQ(walk({"d"}), (lines{"d/\xC3\xA8.cbl", "d/\xC3\xA9.cbl", "d/\xC3\xAA.cbl"}));
   path_list list;
-  const walk_settings settings{&patterns, hidden, nullptr, &base};
-  ASSERT_TRUE(add_named_path("d", settings, list));
+  ASSERT_TRUE(add_named_path("d", settings(), list));
   EXPECT_EQ(list[1].opened, "d/\xE9.cbl");
 }
 
