@@ -201,10 +201,14 @@ void start_threads(const std::shared_ptr<pool_state>& state, unsigned threads,
 
 }  // namespace
 
+std::size_t scan_window(unsigned threads) {
+  return std::size_t{threads} * window_per_thread;
+}
+
 pool_outcome scan_in_order(std::shared_ptr<const scan_job> job, unsigned jobs,
                            const report_consumer& consume) {
   const unsigned threads = thread_count(*job, jobs);
-  auto state = std::make_shared<pool_state>(std::move(job), threads * window_per_thread);
+  auto state = std::make_shared<pool_state>(std::move(job), scan_window(threads));
   std::vector<std::thread> pool;
   start_threads(state, threads, pool);
   if (pool.empty()) return pool_outcome::no_threads;

@@ -39,6 +39,10 @@ enum class pool_outcome : std::uint8_t {
 // The threads that scanning the job takes at most, however many jobs are asked for.
 inline constexpr unsigned max_scan_threads = 64;
 
+// The entries that may be in flight at once, scanned and not yet consumed, with
+// that many scanning threads.
+std::size_t scan_window(unsigned threads);
+
 // Scans job's entries on up to `jobs` threads (bounded by the number of entries and
 // by max_scan_threads) and consumes their reports in list order.
 pool_outcome scan_in_order(std::shared_ptr<const scan_job> job, unsigned jobs,

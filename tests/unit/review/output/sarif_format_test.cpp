@@ -1,0 +1,70 @@
+// The sarif format's file writer: results one a line in path order, the first
+// one without its comma even when the files before it have none, and the
+// diagnostics kept for the invocation at the end.
+#include "review/output/sarif_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formatted_run.h"
+
+namespace litscan::review {
+namespace {
+
+using testing::formatted_run;
+using testing::program;
+
+TEST(ReviewSarifFormat, FirstResultLosesItsCommaAndDiagnosticsComeLast) {
+  sarif_format format;
+  const std::string out = formatted_run(format, {{"NONE.cbl", "000100 PROCEDURE DIVISION.\n"},
+                                                 {"GONE.cbl", "", true},
+                                                 {"B.cbl", program({"TWO", "THREE"})},
+                                                 {"C.cbl", program({"FOUR"})}});
+  const std::string results = "\"results\":[";
+  ASSERT_NE(out.find(results), std::string::npos);
+  EXPECT_EQ(
+      out.substr(out.find(results) + results.size()),
+      "\n"
+      "{\"ruleId\":\"LIT001\",\"ruleIndex\":0,\"message\":{\"text\":\"Hard-coded string "
+      "\\\"TWO\\\"\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":\"B."
+      "cbl\",\"uriBaseId\":\"SRCROOT\"},\"region\":{\"startLine\":2,\"startColumn\":20,\"endLine\":"
+      "2,\"endColumn\":25,\"snippet\":{\"text\":\"\\\"TWO\\\"\"}},\"contextRegion\":{\"startLine\":"
+      "2,\"endLine\":2,\"snippet\":{\"text\":\"           DISPLAY "
+      "\\\"TWO\\\".\"}}}}],\"partialFingerprints\":{\"literal/"
+      "v1\":\"2bc8aacf59cb4eeb\"},\"properties\":{\"context\":\"statement\",\"value\":"
+      "\"\\\"TWO\\\"\"}},\n"
+      "{\"ruleId\":\"LIT001\",\"ruleIndex\":0,\"message\":{\"text\":\"Hard-coded string "
+      "\\\"THREE\\\"\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":\"B."
+      "cbl\",\"uriBaseId\":\"SRCROOT\"},\"region\":{\"startLine\":3,\"startColumn\":20,\"endLine\":"
+      "3,\"endColumn\":27,\"snippet\":{\"text\":\"\\\"THREE\\\"\"}},\"contextRegion\":{"
+      "\"startLine\":3,\"endLine\":3,\"snippet\":{\"text\":\"           DISPLAY "
+      "\\\"THREE\\\".\"}}}}],\"partialFingerprints\":{\"literal/"
+      "v1\":\"918321c177d50993\"},\"properties\":{\"context\":\"statement\",\"value\":"
+      "\"\\\"THREE\\\"\"}},\n"
+      "{\"ruleId\":\"LIT001\",\"ruleIndex\":0,\"message\":{\"text\":\"Hard-coded string "
+      "\\\"FOUR\\\"\"},\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":\"C."
+      "cbl\",\"uriBaseId\":\"SRCROOT\"},\"region\":{\"startLine\":2,\"startColumn\":20,\"endLine\":"
+      "2,\"endColumn\":26,\"snippet\":{\"text\":\"\\\"FOUR\\\"\"}},\"contextRegion\":{"
+      "\"startLine\":2,\"endLine\":2,\"snippet\":{\"text\":\"           DISPLAY "
+      "\\\"FOUR\\\".\"}}}}],\"partialFingerprints\":{\"literal/"
+      "v1\":\"4f98430a61db7eda\"},\"properties\":{\"context\":\"statement\",\"value\":"
+      "\"\\\"FOUR\\\"\"}}\n"
+      "],\"invocations\":[{\"executionSuccessful\":false,\"toolExecutionNotifications\":[\n"
+      "{\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":\"GONE.cbl\","
+      "\"uriBaseId\":\"SRCROOT\"}}}],\"descriptor\":{\"id\":\"not-found\"},\"level\":\"error\","
+      "\"message\":{\"text\":\"No such file or directory\"}}\n"
+      "]}]}]}\n");
+}
+
+TEST(ReviewSarifFormat, NoResultsAndNoDiagnosticsCloseTheLog) {
+  sarif_format format;
+  const std::string out = formatted_run(format, {{"NONE.cbl", "000100 PROCEDURE DIVISION.\n"}});
+  EXPECT_TRUE(
+      out.ends_with("\"results\":[\n],\"invocations\":[{\"executionSuccessful\":true,"
+                    "\"toolExecutionNotifications\":[\n]}]}]}\n"))
+      << out;
+}
+
+}  // namespace
+}  // namespace litscan::review
