@@ -40,7 +40,7 @@ void read_next_over_cached_file(benchmark::State& state) {
   litscan::classic::text_file file(name, record);
   for (auto _ : state) {
     file.open_input();
-    if (!file.status.is("00")) {
+    if (!file.status.is(litscan::classic::status_code::success)) {
       state.SkipWithError("the source file does not open");
       return;
     }

@@ -79,7 +79,7 @@ std::string read_report() {
 
 void open_source() {
   run.source_file.open_input();
-  require(run.source_file.status.is("00"), "source opens");
+  require(run.source_file.status.is(litscan::classic::status_code::success), "source opens");
 }
 
 // read_next, record by record, against the reference reading.
@@ -87,16 +87,18 @@ void check_records(const std::vector<reference::record>& expected) {
   open_source();
   for (const reference::record& want : expected) {
     run.source_file.read_next();
-    require(run.source_file.status.is(want.ended_on_nul ? "04" : "00"), "record status");
+    require(run.source_file.status.view() == (want.ended_on_nul ? "04" : "00"), "record status");
     require(run.source_record.view() == want.bytes, "record bytes match the line rules");
   }
   run.source_file.read_next();
-  require(run.source_file.status.is("10"), "end of file after the last record");
+  require(run.source_file.status.is(litscan::classic::status_code::at_end),
+          "end of file after the last record");
   require(run.source_record.is_spaces(), "record area all spaces at the end");
   run.source_file.read_next();
-  require(run.source_file.status.is("46"), "read after the end gives 46");
+  require(run.source_file.status.is(litscan::classic::status_code::read_after_end),
+          "read after the end gives 46");
   run.source_file.close_file();
-  require(run.source_file.status.is("00"), "source closes");
+  require(run.source_file.status.is(litscan::classic::status_code::success), "source closes");
 }
 
 // read_next_code_line: each code line with the number of its record, none skipped.
@@ -166,7 +168,7 @@ void check_report(std::string_view report, const std::vector<reference::record>&
 // Writes each reported line to the report as its literal record.
 class report_sink final : public litscan::classic::literal_sink {
  public:
-  void literal_line(const litscan::classic::decimal_counter<5>& line_number,
+  void literal_line(const litscan::classic::line_number_counter& line_number,
                     const litscan::classic::source_record& record) override {
     const auto written = run.report.write_literal(source_name, line_number.view(), record.view());
     require(written == litscan::classic::report_outcome::done, "literal record written");
