@@ -106,7 +106,7 @@ bool walk_paths(const review_options& options, const path_base& base, const file
 }
 
 // What the scanning threads need: the files, how to read and filter them, the format.
-std::shared_ptr<scan_job> make_job(review_options& options, fingerprint_set baseline,
+std::shared_ptr<scan_job> make_job(review_options& options, baseline_entries baseline,
                                    std::shared_ptr<const report_format> format) {
   auto job = std::make_shared<scan_job>();
   if (!options.encoding.empty()) job->settings.decoding = source_decoding(options.encoding);
@@ -171,9 +171,12 @@ int review(review_options& options) {
   path_base base;
   std::string reason;
   if (!find_path_base(options.root, base, reason)) return usage_error(reason);
-  fingerprint_set baseline;
-  if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason))
+  baseline_entries baseline;
+  if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason)) {
+    // A break while the baseline is opened or read (a fifo, a hung mount) is no fault of it.
+    if (break_requested()) return status_break;
     return usage_error(*options.baseline + ": " + reason);
+  }
   const std::string output_name = options.output.value_or("standard output");
   output_file file;
   if (options.output && !file.create(*options.output, reason))

@@ -30,7 +30,9 @@ class json_handler {
   virtual bool end_array() = 0;
   // A string, its escapes undone (valid UTF-8).
   virtual bool string_value(std::string_view text) = 0;
-  // A number, true, false or null.
+  // A number, as written (valid JSON).
+  virtual bool number_value(std::string_view text) = 0;
+  // true, false or null.
   virtual bool other_value() = 0;
 };
 
@@ -54,6 +56,8 @@ class json_reader {
   bool skip_blanks();
   // True when the bytes that come next are these; nothing is taken.
   bool next_is(std::string_view bytes);
+  // Drops the bytes that come next when they are these, as if the text began after them.
+  void drop_if_next(std::string_view bytes);
   // Reads the rest of the text in the layout.
   json_outcome read(json_layout layout, json_handler& handler);
 
@@ -85,7 +89,7 @@ class json_reader {
   bool at_end_ = false;
   bool line_ends_are_blanks_ = true;  // false inside a value of a JSON Lines text
   bool handler_stopped_ = false;
-  std::string text_;  // the string just read, escapes undone
+  std::string text_;  // the string just read, escapes undone, or the number just read
   std::string problem_;
   std::uint64_t line_ = 1;
   std::uint64_t column_ = 1;

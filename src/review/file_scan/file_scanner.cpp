@@ -66,16 +66,23 @@ bool file_scanner::read_lines(int descriptor, file_report& report) {
   return true;
 }
 
-void file_scanner::keep_reported(file_report& report) const {
+void file_scanner::keep_reported(file_report& report) {
   const std::vector<finding>& findings = report.found.findings;
+  kept_.clear();
+  for (std::uint32_t i = 0; i < findings.size(); ++i)
+    if (settings_.filter.keeps(findings[i])) kept_.push_back(i);
+  if (settings_.baseline.empty())
+    in_baseline_.assign(kept_.size(), 0);
+  else
+    twins_.match(findings, kept_, settings_.baseline, in_baseline_);
   std::uint32_t last_line = 0;
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    if (!settings_.filter.keeps(findings[i])) continue;
-    if (settings_.baseline.contains(findings[i].fingerprint)) {
+  for (std::size_t place = 0; place < kept_.size(); ++place) {
+    if (in_baseline_[place] != 0) {
       ++report.baselined;
       continue;
     }
-    report.reported.push_back(static_cast<std::uint32_t>(i));
+    const std::uint32_t i = kept_[place];
+    report.reported.push_back(i);
     // Findings come by line, so a line is new when it differs from the last one.
     if (findings[i].line != last_line) ++report.reported_lines;
     last_line = findings[i].line;

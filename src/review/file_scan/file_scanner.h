@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "review/baseline/fingerprint_set.h"
+#include "review/baseline/baseline_entries.h"
+#include "review/baseline/twin_matching.h"
 #include "review/file_scan/file_report.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
@@ -18,7 +19,7 @@ struct scan_settings {
   source_decoding decoding;
   lexer_options lexing;
   finding_filter filter;
-  fingerprint_set baseline;  // findings left out because an earlier run reported them
+  baseline_entries baseline;  // findings left out because an earlier run reported them
 };
 
 // One per thread: its line reader and lexer are reused from file to file, so that
@@ -33,13 +34,18 @@ class file_scanner {
 
  private:
   bool read_lines(int descriptor, file_report& report);
-  void keep_reported(file_report& report) const;
+  void keep_reported(file_report& report);
 
   const scan_settings& settings_;
   line_reader reader_;
   lexer lexer_;
   source_line line_;
   std::string path_;
+  // Kept from file to file: the findings the filter lets through, and which of
+  // them the baseline holds.
+  std::vector<std::uint32_t> kept_;
+  std::vector<std::uint8_t> in_baseline_;
+  twin_matcher twins_;
 };
 
 }  // namespace litscan::review

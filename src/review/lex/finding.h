@@ -41,6 +41,10 @@ struct finding {
   std::uint32_t text_index = 0;
   std::uint32_t context_text_index = 0;
   std::uint64_t fingerprint = 0;
+  // The fingerprint's hash of every field before the occurrence index: the findings
+  // of a file with the same key are twins, and occurrence_fingerprint(twin_key, j)
+  // is the fingerprint of the twin of index j.
+  std::uint64_t twin_key = 0;
 };
 
 // Everything the lexer found in one file.

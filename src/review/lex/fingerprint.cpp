@@ -10,6 +10,12 @@ constexpr std::string_view field_separator("\x1f", 1);
 
 }  // namespace
 
+std::uint64_t occurrence_fingerprint(std::uint64_t twin_key, std::uint64_t index) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
+  return fnv1a(twin_key, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
 void fingerprinter::start(std::string_view path) {
   path_hash_ = fnv1a(fnv1a(fnv1a_offset_basis, path), field_separator);
   texts_.clear();
@@ -49,10 +55,8 @@ void fingerprinter::assign(std::vector<finding>& findings) {
       h = text_hash_.after(fnv1a(h, field_separator));
       g.hash_before_index = fnv1a(h, field_separator);
     }
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, g.count++).ptr;
-    f.fingerprint = fnv1a(g.hash_before_index,
-                          std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    f.twin_key = g.hash_before_index;
+    f.fingerprint = occurrence_fingerprint(g.hash_before_index, g.count++);
   }
 }
 

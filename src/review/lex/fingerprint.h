@@ -16,6 +16,9 @@
 
 namespace litscan::review {
 
+// The fingerprint of the twin of occurrence index `index` in the group of twin_key.
+std::uint64_t occurrence_fingerprint(std::uint64_t twin_key, std::uint64_t index);
+
 // Collects a file's findings with the normalised texts of their lines, then gives
 // them all their fingerprints at once. Equal literals (kind, value and text) are
 // counted in an open-addressing table that points at the first finding of each

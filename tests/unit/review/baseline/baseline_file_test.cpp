@@ -1,13 +1,13 @@
-// Reading a baseline: the fingerprints of litscan json and of sarif logs (litscan's
-// own and as other tools rewrite them), read block by block, and malformed input
-// refused with where and why.
+// Reading a baseline: the entries of litscan json and of sarif logs (litscan's own
+// and as other tools rewrite them), read block by block; malformed input, outputs
+// that are not whole, and other tools' logs refused with where and why.
 #include "review/baseline/baseline_file.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -38,44 +38,55 @@ class text_blocks final : public byte_source {
 struct read_outcome {
   bool read = false;
   std::string reason;
-  fingerprint_set fingerprints;
+  baseline_entries entries;
 };
 
 read_outcome read_text(const std::string& text, std::size_t block = 1 << 16) {
   text_blocks blocks(text, block);
   read_outcome outcome;
-  outcome.read = read_baseline_text(blocks, outcome.fingerprints, outcome.reason);
+  outcome.read = read_baseline_text(blocks, outcome.entries, outcome.reason);
   return outcome;
 }
 
-// Which of the candidates the set holds.
-std::vector<std::uint64_t> held(const fingerprint_set& set, std::vector<std::uint64_t> candidates) {
-  std::erase_if(candidates, [&](std::uint64_t f) { return !set.contains(f); });
-  return candidates;
+constexpr std::int64_t no_line = baseline_entries::no_line;
+
+// The candidates the entries hold, each with its line.
+std::vector<std::pair<std::uint64_t, std::int64_t>> held(const baseline_entries& entries) {
+  static const std::uint64_t candidates[] = {0x0123456789abcdef, 0xfedcba9876543210,
+                                             0x00000000000000ff, 0x1111111111111111};
+  std::vector<std::pair<std::uint64_t, std::int64_t>> out;
+  for (const std::uint64_t f : candidates)
+    if (entries.contains(f)) out.emplace_back(f, entries.line_of(f));
+  return out;
 }
 
-const std::vector<std::uint64_t> candidates = {0x0123456789abcdef, 0xfedcba9876543210,
-                                               0x00000000000000ff, 0x1111111111111111};
+const std::string summary_of_two =
+    "{\"type\":\"summary\",\"files\":2,\"findings\":2,\"lines\":2,\"baseline\":0}\n";
 
-TEST(ReviewBaseline, TakesTheFingerprintsOfEveryLayoutAtEveryBlockSize) {
+TEST(ReviewBaseline, TakesTheEntriesOfEveryLayoutAtEveryBlockSize) {
   const std::string json_lines =
-      "{\"type\":\"finding\",\"path\":\"a.cbl\",\"line\":1,\"value\":\"'x'\",\"text\":\"  "
-      "DISPLAY 'x'.\",\"fingerprint\":\"0123456789abcdef\"}\n"
+      "{\"type\":\"finding\",\"path\":\"a.cbl\",\"root_path\":\"a.cbl\",\"line\":1,\"value\":"
+      "\"'x'\",\"text\":\"  DISPLAY 'x'.\",\"fingerprint\":\"0123456789abcdef\"}\n"
       "{\"type\":\"diagnostic\",\"path\":\"b.cpy\",\"code\":\"no-procedure-division\","
       "\"message\":\"no procedure division\"}\n"
-      "{\"type\":\"finding\",\"line\":2,\"fingerprint\":\"FEDCBA9876543210\"}\n"
-      "{\"type\":\"summary\",\"files\":2,\"findings\":2,\"lines\":2,\"baseline\":0}\n";
+      "{\"type\":\"finding\",\"line\":2,\"fingerprint\":\"FEDCBA9876543210\"}\n" +
+      summary_of_two;
   const std::string litscan_sarif =
       R"({"$schema":"https://json.schemastore.org/sarif-2.1.0.json","version":"2.1.0","runs":[{)"
       R"("tool":{"driver":{"name":"litscan","rules":[{"id":"LIT001"}]}},"results":[)"
       "\n"
-      R"({"ruleId":"LIT001","partialFingerprints":{"literal/v1":"0123456789abcdef"},)"
-      R"("properties":{"value":"'x'"}},)"
+      R"({"ruleId":"LIT001","locations":[{"physicalLocation":{"region":{"startLine":7}}}],)"
+      R"("partialFingerprints":{"literal/v1":"0123456789abcdef"},"properties":{"value":"'x'"}},)"
       "\n"
-      R"({"ruleId":"LIT002","partialFingerprints":{"literal/v1":"fedcba9876543210"}})"
+      R"({"ruleId":"LIT002","locations":[{"physicalLocation":{"region":{"startLine":9}}}],)"
+      R"("partialFingerprints":{"literal/v1":"fedcba9876543210"}},)"
+      "\n"
+      R"({"ruleId":"LIT002","suppressions":[{"kind":"inSource"}],)"
+      R"("partialFingerprints":{"literal/v1":"1111111111111111"}})"
       "\n],\"invocations\":[{\"executionSuccessful\":true,\"toolExecutionNotifications\":[]}]}]}\n";
-  // As another tool writes a log back: indented, members reordered, escapes where
-  // litscan writes none, more runs, and results of other tools without our key.
+  // As another tool writes a log back: indented, members reordered (the tool after
+  // the results), escapes where litscan writes none, a start line written 1e0, an
+  // empty suppressions array, and a run of another tool whose results are not ours.
   const std::string rewritten_sarif = R"(
     {
       "runs" : [
@@ -83,36 +94,111 @@ TEST(ReviewBaseline, TakesTheFingerprintsOfEveryLayoutAtEveryBlockSize) {
         {
           "results": [
             { "partialFingerprints": { "other/v2": "zz", "literal\/v1": "00000000000000FF" },
+              "suppressions": [ ],
               "locations": [ { "physicalLocation": { "region": { "startLine": 1e0 } } } ] },
             { "ruleId": "X", "rank": -1.5E+2, "suppressed": false, "baselineState": null },
-            { "partialFingerprints": { "\u006citeral/v1": "1111111111111111" } }
+            { "partialFingerprints": { "\u006citeral/v1": "1111111111111111" },
+              "locations": [ { "physicalLocation": { "region": { "startLine": 3 } } },
+                             { "physicalLocation": { "region": { "startLine": 4 } } } ] }
           ],
-          "tool": { "driver": { "name": "other \ud83d\ude00" } }
-        }
+          "tool": { "driver": { "name": "lit\u0073can", "version": "2" } }
+        },
+        { "tool": { "driver": { "name": "other \ud83d\ude00" } },
+          "results": [ { "partialFingerprints": { "literal/v1": "0123456789abcdef" } } ] }
       ],
       "version": "2.1.0"
     }
   )";
+  using entry = std::pair<std::uint64_t, std::int64_t>;
   const struct {
     const char* title;
     std::string text;
-    std::vector<std::uint64_t> expected;
+    std::vector<entry> expected;
+    bool carries_lines;
   } cases[] = {
-      {"litscan json", json_lines, {candidates[0], candidates[1]}},
+      {"litscan json", json_lines, {{0x0123456789abcdef, 1}, {0xfedcba9876543210, 2}}, true},
       {"json with CR LF, blank lines, blanks around and members in another order",
-       " \r\n\t\n{\"type\":\"summary\"}  \r\n\n" +
-           std::string("\t{\"fingerprint\":\"0123456789abcdef\",\"type\":\"finding\"}\r\n"),
-       {candidates[0]}},
-      {"json of a run without findings", "{\"type\":\"summary\",\"files\":0}\n", {}},
-      {"litscan sarif", litscan_sarif, {candidates[0], candidates[1]}},
-      {"sarif rewritten by another tool", rewritten_sarif, {candidates[2], candidates[3]}},
+       " \r\n\t\n{\"type\":\"finding\",\"line\":5,\"fingerprint\":\"00000000000000ff\"}  \r\n\n"
+       "\t{\"fingerprint\":\"0123456789abcdef\",\"line\":6,\"type\":\"finding\"}\r\n"
+       "{\"findings\":2,\"type\":\"summary\"}\r\n\r\n",
+       {{0x0123456789abcdef, 6}, {0x00000000000000ff, 5}},
+       true},
+      {"json with a byte order mark",
+       "\xEF\xBB\xBF{\"type\":\"finding\",\"line\":4,\"fingerprint\":\"0123456789abcdef\"}\n"
+       "{\"type\":\"summary\",\"findings\":1}\n",
+       {{0x0123456789abcdef, 4}},
+       true},
+      {"json cut down to fingerprints, its summary kept",
+       "{\"type\":\"finding\",\"fingerprint\":\"0123456789abcdef\"}\n"
+       "{\"type\":\"finding\",\"line\":\"2\",\"fingerprint\":\"fedcba9876543210\"}\n" +
+           summary_of_two,
+       {{0x0123456789abcdef, no_line}, {0xfedcba9876543210, no_line}},
+       false},
+      {"json of a run without findings",
+       "{\"type\":\"summary\",\"files\":0,\"findings\":0}\n",
+       {},
+       true},
+      {"litscan sarif", litscan_sarif, {{0x0123456789abcdef, 7}, {0xfedcba9876543210, 9}}, true},
+      {"sarif rewritten by another tool",
+       rewritten_sarif,
+       {{0x00000000000000ff, no_line}, {0x1111111111111111, 3}},
+       false},
+      {"sarif with a byte order mark and a litscan run without results",
+       "\xEF\xBB\xBF {\"runs\":[{\"tool\":{\"driver\":{\"name\":\"litscan\"}}}]}",
+       {},
+       true},
   };
   for (const auto& c : cases) {
     for (const std::size_t block : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16}) {
       SCOPED_TRACE(std::string(c.title) + ", blocks of " + std::to_string(block));
       const read_outcome outcome = read_text(c.text, block);
       ASSERT_TRUE(outcome.read) << outcome.reason;
-      EXPECT_EQ(held(outcome.fingerprints, candidates), c.expected);
+      EXPECT_EQ(held(outcome.entries), c.expected);
+      EXPECT_EQ(outcome.entries.carries_lines(), c.carries_lines);
+    }
+  }
+}
+
+TEST(ReviewBaseline, RefusesAnOutputThatIsNotWholeOrNotLitscans) {
+  const std::string finding =
+      "{\"type\":\"finding\",\"line\":1,\"fingerprint\":\"0123456789abcdef\"}\n";
+  const std::string incomplete = "not a complete output of litscan (";
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {finding, "its last line is not the summary line"},
+      {finding + finding, "its last line is not the summary line"},
+      {summary_of_two + finding + finding, "its last line is not the summary line"},
+      {finding + "{\"type\":\"diagnostic\"}\n", "its last line is not the summary line"},
+      {finding + "{\"type\":\"summary\",\"findings\":3}\n",
+       "the summary counts 3 findings, the file holds 1"},
+      {summary_of_two, "the summary counts 2 findings, the file holds 0"},
+      {finding + "{\"type\":\"summary\",\"findings\":-1}\n",
+       "the summary counts -1 findings, the file holds 1"},
+      {finding + "{\"type\":\"summary\"}\n", "the summary line has no whole number of findings"},
+      {finding + "{\"type\":\"summary\",\"findings\":\"1\"}\n",
+       "the summary line has no whole number of findings"},
+      {finding + "{\"type\":\"summary\",\"findings\":1.0}\n",
+       "the summary line has no whole number of findings"},
+      {finding + "{\"type\":\"summary\",\"findings\":{\"n\":1}}\n",
+       "the summary line has no whole number of findings"},
+      {"{\"runs\":[]}", "no run of litscan"},
+      {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":\"other\"}},\"results\":[{"
+       "\"partialFingerprints\""
+       ":{\"literal/v1\":\"0123456789abcdef\"}}]}]}",
+       "no run of litscan"},
+      {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":\"Litscan\"}}}]}", "no run of litscan"},
+      {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":[\"litscan\"]}}}]}", "no run of litscan"},
+      {"{\"runs\":[{\"results\":[{\"tool\":{\"driver\":{\"name\":\"litscan\"}}}]}]}",
+       "no run of litscan"},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t block : {std::size_t{1}, std::size_t{1} << 16}) {
+      SCOPED_TRACE(c.text);
+      const read_outcome outcome = read_text(c.text, block);
+      EXPECT_FALSE(outcome.read);
+      EXPECT_EQ(outcome.reason, incomplete + c.reason + ")");
     }
   }
 }
@@ -187,19 +273,28 @@ TEST(ReviewBaseline, RefusesWhatIsNoBaselineSayingWhereAndWhy) {
 
 TEST(ReviewBaseline, AFileThatCannotBeReadGivesItsReason) {
   const temp_dir dir;
-  fingerprint_set fingerprints;
+  baseline_entries entries;
   std::string reason;
-  EXPECT_FALSE(read_baseline_file(dir.file("missing.json"), fingerprints, reason));
+  EXPECT_FALSE(read_baseline_file(dir.file("missing.json"), entries, reason));
   EXPECT_EQ(reason, "No such file or directory");
-  EXPECT_FALSE(read_baseline_file(dir.path(), fingerprints, reason));
+  EXPECT_FALSE(read_baseline_file(dir.path(), entries, reason));
   EXPECT_EQ(reason, "Is a directory");
 }
 
-TEST(ReviewBaseline, ASetHoldsEachFingerprintOnce) {
-  fingerprint_set set;
-  for (const std::uint64_t f : {5u, 3u, 5u, 9u, 3u}) set.add(f);
-  set.finish();
-  EXPECT_EQ(held(set, {1, 3, 5, 7, 9}), (std::vector<std::uint64_t>{3, 5, 9}));
+TEST(ReviewBaseline, EntriesKeepTheFirstLineOfEachFingerprintAndSayWhetherAllHaveOne) {
+  baseline_entries entries;
+  const std::pair<std::uint64_t, std::int64_t> added[] = {{5, 50}, {3, 30}, {5, 51}, {9, 90}};
+  for (const auto& [fingerprint, line] : added) entries.add(fingerprint, line);
+  entries.finish();
+  EXPECT_TRUE(entries.carries_lines());
+  EXPECT_EQ(entries.line_of(5), 50);
+  EXPECT_EQ(entries.line_of(3), 30);
+  EXPECT_FALSE(entries.contains(4));
+  EXPECT_EQ(entries.line_of(4), no_line);
+  entries.add(4, no_line);
+  entries.finish();
+  EXPECT_TRUE(entries.contains(4));
+  EXPECT_FALSE(entries.carries_lines());
 }
 
 }  // namespace
