@@ -74,6 +74,7 @@ bool read_baseline_text(byte_source& text, baseline_entries& entries, std::strin
     json_lines_handler handler(entries);
     read = read_with(reader, json_layout::value_per_line, handler, reason);
     if (read) missing = handler.missing_part();
+    older = handler.made_by_older_litscan();
   } else if (reader.next_is("{")) {
     sarif_handler handler(entries);
     read = read_with(reader, json_layout::one_value, handler, reason);

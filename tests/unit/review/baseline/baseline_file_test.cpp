@@ -271,6 +271,28 @@ TEST(ReviewBaseline, RefusesWhatIsNoBaselineSayingWhereAndWhy) {
   }
 }
 
+TEST(ReviewBaseline, RefusesTheOutputOfAnOlderLitscanOnceItIsWhole) {
+  const std::string older_finding =
+      "{\"type\":\"finding\",\"path\":\"a.cbl\",\"line\":1,\"fingerprint\":\"0123456789abcdef\"}\n";
+  const std::string older =
+      "made by an older litscan (literal/v1); run it again to refresh the baseline";
+  const struct {
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {older_finding + "{\"type\":\"summary\",\"findings\":1}\n", older},
+      {"\xEF\xBB\xBF" + older_finding + "{\"type\":\"summary\",\"findings\":1}\n", older},
+      // Completeness is checked first.
+      {older_finding, "not a complete output of litscan (its last line is not the summary line)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const read_outcome outcome = read_text(c.text);
+    EXPECT_FALSE(outcome.read);
+    EXPECT_EQ(outcome.reason, c.reason);
+  }
+}
+
 TEST(ReviewBaseline, AFileThatCannotBeReadGivesItsReason) {
   const temp_dir dir;
   baseline_entries entries;
