@@ -18,6 +18,8 @@ import os
 import re
 import sys
 
+# The classic run's target against the floor, into a pipe.
+FLOOR_TARGET = 1.3
 # The review run's line-length cap.
 LINE_CAP_KIB = 1024
 # How far above the cap a run on a line over it may go.
@@ -109,8 +111,9 @@ def main():
 
     print("\nTargets (from medians; from the fastest runs in brackets, which a busy machine"
           " disturbs least)")
-    print("  litscan / floor, 100 MB:   %.2fx [%.2fx] (at most 1.5x: %s); 400 MB: %.2fx [%.2fx]" %
-          (floor_ratio, ratio("litscan", "floor", "min"), verdict(floor_ratio <= 1.5),
+    print("  litscan / floor, 100 MB:   %.2fx [%.2fx] (at most %.1fx: %s); 400 MB: %.2fx [%.2fx]" %
+          (floor_ratio, ratio("litscan", "floor", "min"), FLOOR_TARGET,
+           verdict(floor_ratio <= FLOOR_TARGET),
            floor_ratio_400, ratio("litscan-400", "floor-400", "min")))
     print("  400 MB time / 100 MB time: %.2fx [%.2fx] for %.2fx the bytes (at most 4.4x: %s)" %
           (growth, ratio("litscan-400", "litscan", "min"), size_growth, verdict(growth <= 4.4)))
