@@ -29,6 +29,7 @@ enum : int {
   encoding_code,
   baseline_code,
   root_code,
+  allow_empty_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
@@ -50,6 +51,7 @@ constexpr option long_options[] = {
     {"ignore", required_argument, nullptr, ignore_code},
     {"baseline", required_argument, nullptr, baseline_code},
     {"root", required_argument, nullptr, root_code},
+    {"allow-empty", no_argument, nullptr, allow_empty_code},
     {"exit-zero", no_argument, nullptr, exit_zero_code},
     {"jobs", required_argument, nullptr, 'j'},
     {"stats", no_argument, nullptr, stats_code},
@@ -108,25 +110,14 @@ std::string bad_value(std::string_view what, std::string_view value, std::string
   return message;
 }
 
-// Takes one option and its value; false, with the message, for a bad value.
-bool take_option(int code, const char* argument, review_options& options, std::string& message) {
-  const std::string_view value = argument != nullptr ? argument : "";
+// Takes an option whose value, if it has one, is never wrong; false for any other.
+bool take_setting(int code, std::string_view value, review_options& options) {
   switch (code) {
     case 'R':
       return true;  // a review run walks its paths anyway
-    case 'f':
-      if (pick(value, format_choices, options.format)) return true;
-      message =
-          bad_value("format", value, "use text, json, csv, sarif, github, gitlab or checkstyle");
-      return false;
     case 'o':
       options.output = value;
       return true;
-    case include_code:
-      if (options.patterns.add_include(value)) return true;
-      message =
-          bad_value("--include pattern", value, "only directories match a pattern ending in /");
-      return false;
     case exclude_code:
       options.patterns.add_exclude(value);
       return true;
@@ -136,21 +127,9 @@ bool take_option(int code, const char* argument, review_options& options, std::s
     case 'L':
       options.follow_links = true;
       return true;
-    case source_format_code:
-      if (pick(value, source_format_choices, options.lexing.format)) return true;
-      message = bad_value("source format", value, "use fixed or free");
-      return false;
     case whole_file_code:
       options.lexing.whole_file = true;
       return true;
-    case decimal_point_code:
-      if (pick(value, decimal_point_choices, options.lexing.decimal_comma)) return true;
-      message = bad_value("decimal point", value, "use period or comma");
-      return false;
-    case skip_code:
-      if (options.filter.add_skip(value)) return true;
-      message = bad_value("--skip list", value, "each item must be subscript or exec");
-      return false;
     case ignore_code:
       options.filter.add_ignore(value);
       return true;
@@ -160,16 +139,50 @@ bool take_option(int code, const char* argument, review_options& options, std::s
     case root_code:
       options.root = value;
       return true;
+    case allow_empty_code:
+      options.allow_empty = true;
+      return true;
     case exit_zero_code:
       options.exit_zero = true;
       return true;
+    case stats_code:
+      options.stats = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes an option whose value is checked; false, with the message, for a bad value.
+bool take_checked_option(int code, std::string_view value, review_options& options,
+                         std::string& message) {
+  switch (code) {
+    case 'f':
+      if (pick(value, format_choices, options.format)) return true;
+      message =
+          bad_value("format", value, "use text, json, csv, sarif, github, gitlab or checkstyle");
+      return false;
+    case include_code:
+      if (options.patterns.add_include(value)) return true;
+      message =
+          bad_value("--include pattern", value, "only directories match a pattern ending in /");
+      return false;
+    case source_format_code:
+      if (pick(value, source_format_choices, options.lexing.format)) return true;
+      message = bad_value("source format", value, "use fixed or free");
+      return false;
+    case decimal_point_code:
+      if (pick(value, decimal_point_choices, options.lexing.decimal_comma)) return true;
+      message = bad_value("decimal point", value, "use period or comma");
+      return false;
+    case skip_code:
+      if (options.filter.add_skip(value)) return true;
+      message = bad_value("--skip list", value, "each item must be subscript or exec");
+      return false;
     case 'j':
       if (parse_jobs(value, options.jobs)) return true;
       message = bad_value("number of jobs", value, "use a whole number of 1 or more");
       return false;
-    case stats_code:
-      options.stats = true;
-      return true;
     case colour_code:
       if (pick(value, colour_choices, options.colour)) return true;
       message = bad_value("--color choice", value, "use auto, always or never");
@@ -183,6 +196,12 @@ bool take_option(int code, const char* argument, review_options& options, std::s
       return false;
   }
   return true;
+}
+
+// Takes one option and its value; false, with the message, for a bad value.
+bool take_option(int code, const char* argument, review_options& options, std::string& message) {
+  const std::string_view value = argument != nullptr ? argument : "";
+  return take_setting(code, value, options) || take_checked_option(code, value, options, message);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct review_options {
   lexer_options lexing;
   finding_filter filter;
   bool exit_zero = false;
-  unsigned jobs = 0;  // 0: as many as there are processors online
+  bool allow_empty = false;  // a run that scans no file warns instead of failing
+  unsigned jobs = 0;         // 0: as many as there are processors online
   bool stats = false;
   colour_choice colour = colour_choice::automatic;
   std::string encoding;            // empty: the default decoding

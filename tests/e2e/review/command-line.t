@@ -23,6 +23,22 @@ Unknown, ambiguous and malformed options:
   exit 2
   litscan: invalid option -- 'x'
   Try 'litscan --help'.
+
+A misspelt long option names the nearest one, up to two edits away (one for a
+name of four characters or fewer), a swap of two neighbours counting as one.
+
+  $ bad --fromat=json nothere
+  exit 2
+  litscan: unrecognized option '--fromat'; did you mean '--format'?
+  Try 'litscan --help'.
+  $ bad nothere --exlcude app
+  exit 2
+  litscan: unrecognized option '--exlcude'; did you mean '--exclude'?
+  Try 'litscan --help'.
+  $ bad --jsno nothere
+  exit 2
+  litscan: unrecognized option '--jsno'
+  Try 'litscan --help'.
   $ bad -Rx nothere
   exit 2
   litscan: invalid option -- 'x'
@@ -183,6 +199,22 @@ standard input.
 
 An option after the path makes a review run too, as with most linters; no
 classic report is made. A first argument "/?" stays classic whatever follows.
+The trial's own command lines, a file and a directory before their options:
+
+  $ mkdir -p app/cbl && cp a.cbl app/cbl/X.cbl
+  $ "$LITSCAN" app/cbl/X.cbl --format=sarif -o s.sarif; echo "exit $?"
+  exit 1
+  $ grep -c '"ruleId":"LIT002"' s.sarif; ls app/cbl
+  1
+  X.cbl
+  $ "$LITSCAN" app -f json
+  {"type":"finding","path":"app/cbl/X.cbl","root_path":"app/cbl/X.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"without_procedure_division":0,"errors":0}
+  [1]
+  $ POSIXLY_CORRECT=1 "$LITSCAN" app/cbl/X.cbl --format=sarif -o s2.sarif
+  [1]
+  $ cmp s.sarif s2.sarif && echo same
+  same
 
   $ "$LITSCAN" a.cbl --format=json > review.out; echo "exit $?"
   exit 1
