@@ -11,6 +11,7 @@
 #include "review/help_text.h"
 #include "review/output/checkstyle_format.h"
 #include "review/output/csv_format.h"
+#include "review/output/empty_run.h"
 #include "review/output/file_report_writer.h"
 #include "review/output/github_format.h"
 #include "review/output/gitlab_format.h"
@@ -68,16 +69,17 @@ int show(std::string_view text) {
   return output_failure("standard output", error_reason(out.error()));
 }
 
-std::shared_ptr<report_format> make_format(const review_options& options) {
+std::shared_ptr<report_format> make_format(const review_options& options,
+                                           const empty_run_notice& notice) {
   switch (options.format) {
     case output_format::json:
       return std::make_shared<json_format>();
     case output_format::csv:
       return std::make_shared<csv_format>();
     case output_format::sarif:
-      return std::make_shared<sarif_format>();
+      return std::make_shared<sarif_format>(notice);
     case output_format::github:
-      return std::make_shared<github_format>();
+      return std::make_shared<github_format>(notice);
     case output_format::gitlab:
       return std::make_shared<gitlab_format>();
     case output_format::checkstyle:
@@ -121,7 +123,8 @@ std::shared_ptr<scan_job> make_job(review_options& options, baseline_entries bas
 // around it, keeping the counts in summary. Returns status_clean when all is
 // written, else the exit status, a failure having been told.
 int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& format,
-                   std::string_view output_name, output_sink& out, run_summary& summary) {
+                   const empty_run_notice& notice, std::string_view output_name, output_sink& out,
+                   run_summary& summary) {
   file_report_writer writer(format, out);
   format.write_start(out);
   const pool_outcome outcome = scan_in_order(
@@ -135,6 +138,12 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
   }
   if (outcome == pool_outcome::out_of_memory) return out_of_memory();
   if (outcome == pool_outcome::finished) {
+    // After the diagnostics, which go out first where stdout and stderr meet, and
+    // before any failure to write the output.
+    if (empty_run_notice::applies(summary)) {
+      out.flush();
+      write_message_line(notice.message_line());
+    }
     format.write_end(summary, out);
     out.flush();
   }
@@ -183,20 +192,22 @@ int review(review_options& options) {
     return output_failure(output_name, reason);
   if (break_requested()) return status_break;
 
-  const std::shared_ptr<report_format> format = make_format(options);
+  const empty_run_notice notice{no_files_text(options.patterns.include_patterns()),
+                                options.allow_empty};
+  const std::shared_ptr<report_format> format = make_format(options, notice);
   std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
   if (!walk_paths(options, base, options.output ? &file.identity() : nullptr, job->paths))
     return status_break;
   output_sink out(options.output ? file.descriptor() : standard_output);
   run_summary summary;
   const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
-  int status = scan_and_write(std::move(job), jobs, *format, output_name, out, summary);
+  int status = scan_and_write(std::move(job), jobs, *format, notice, output_name, out, summary);
   if (status == status_clean && options.output) status = replace_output(file, output_name);
   if (status != status_clean) return status;
   if (options.format == output_format::github)
     append_job_summary(static_cast<const github_format&>(*format), summary);
   if (options.stats) write_message_line(stats_line(summary));
-  return exit_status(summary, options.exit_zero);
+  return notice.fails(summary) ? status_trouble : exit_status(summary, options.exit_zero);
 }
 
 // Runs the command line's request.

@@ -88,6 +88,13 @@ void github_format::write_file(const file_report& file, std::string_view formatt
 }
 
 void github_format::write_end(const run_summary& summary, output_sink& out) {
+  if (empty_run_notice::applies(summary)) {
+    std::string line = notice_.warning_only ? "::warning" : "::error";
+    line.append(" title=litscan::");
+    append_command_data(line, notice_.text);
+    line.push_back('\n');
+    out.write(line);
+  }
   if (summary.findings <= annotations_shown) return;
   std::string line = "::notice title=litscan::";
   append_decimal(line, summary.findings);

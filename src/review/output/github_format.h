@@ -4,7 +4,9 @@
 // job summary.
 
 #include <string>
+#include <utility>
 
+#include "review/output/empty_run.h"
 #include "review/output/job_summary.h"
 #include "review/output/report_format.h"
 
@@ -18,6 +20,9 @@ void append_command_property(std::string& out, std::string_view text);
 
 class github_format final : public report_format {
  public:
+  // notice is what the commands tell when the run scans no file.
+  explicit github_format(empty_run_notice notice) : notice_(std::move(notice)) {}
+
   void format_file(const file_report& file, std::string& out) const override;
   void write_file(const file_report& file, std::string_view formatted, output_sink& out) override;
   void write_end(const run_summary& summary, output_sink& out) override;
@@ -26,6 +31,7 @@ class github_format final : public report_format {
   std::string job_summary(const run_summary& summary) const { return tally_.text(summary); }
 
  private:
+  empty_run_notice notice_;
   job_summary_tally tally_;
 };
 

@@ -108,6 +108,16 @@ void append_notification(std::string& out, std::string_view path, const diagnost
   out.append("}}");
 }
 
+// The notification of a run that scans no file: no location, since no file is at
+// fault.
+void append_no_files_notification(std::string& out, const empty_run_notice& notice) {
+  out.append(R"({"descriptor":{"id":"no-files"},"level":")");
+  out.append(notice.warning_only ? "warning" : "error");
+  out.append(R"(","message":{"text":)");
+  append_json_string(out, notice.text);
+  out.append("}}");
+}
+
 }  // namespace
 
 void sarif_format::write_start(output_sink& out) {
@@ -132,8 +142,10 @@ void sarif_format::write_file(const file_report& file, std::string_view formatte
 
 void sarif_format::write_end(const run_summary& summary, output_sink& out) {
   std::string tail = "\n],\"invocations\":[{\"executionSuccessful\":";
-  // Only an error diagnostic ends a run whose log is written with status 2.
-  tail.append(summary.errors == 0 ? "true" : "false");
+  // An error diagnostic, or no file scanned, ends a run whose log is written with
+  // status 2.
+  const bool failed = summary.errors != 0 || notice_.fails(summary);
+  tail.append(failed ? "false" : "true");
   tail.append(",\"toolExecutionNotifications\":[");
   for (std::size_t i = 0; i < diagnostics_.size(); ++i) {
     const kept_diagnostic& kept = diagnostics_[i];
@@ -144,6 +156,10 @@ void sarif_format::write_end(const run_summary& summary, output_sink& out) {
       out.write(tail);
       tail.clear();
     }
+  }
+  if (empty_run_notice::applies(summary)) {
+    tail.append(diagnostics_.empty() ? "\n" : ",\n");
+    append_no_files_notification(tail, notice_);
   }
   tail.append("\n]}]}]}\n");
   out.write(tail);

@@ -7,15 +7,20 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "review/output/comma_separated.h"
+#include "review/output/empty_run.h"
 #include "review/output/report_format.h"
 
 namespace litscan::review {
 
 class sarif_format final : public report_format {
  public:
+  // notice is what the log tells when the run scans no file.
+  explicit sarif_format(empty_run_notice notice) : notice_(std::move(notice)) {}
+
   void write_start(output_sink& out) override;
   // Each result is preceded by ",\n"; the first one written loses its comma.
   void format_file(const file_report& file, std::string& out) const override;
@@ -29,6 +34,7 @@ class sarif_format final : public report_format {
     diagnostic what;
   };
 
+  empty_run_notice notice_;
   comma_separated items_;
   std::string paths_;
   std::vector<kept_diagnostic> diagnostics_;

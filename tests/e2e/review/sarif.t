@@ -87,11 +87,21 @@ does not exist is not found.
   $ python3 "$TESTDIR/check_sarif.py" schema diagnostics.sarif
   valid
 
-With nothing to scan, the results and the notifications are empty arrays.
+With nothing to scan, the results are an empty array, and the one notification,
+without a location, says so; the run failed, unless --allow-empty makes it a
+warning.
 
-  $ mkdir empty && "$LITSCAN" -R --format=sarif empty | tail -n +2
-  ],"invocations":[{"executionSuccessful":true,"toolExecutionNotifications":[
+  $ mkdir empty && "$LITSCAN" -R --format=sarif empty 2>/dev/null | tail -n +2
+  ],"invocations":[{"executionSuccessful":false,"toolExecutionNotifications":[
+  {"descriptor":{"id":"no-files"},"level":"error","message":{"text":"no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')"}}
   ]}]}]}
+  $ "$LITSCAN" -R --format=sarif --allow-empty empty 2>/dev/null > empty.sarif
+  $ tail -n +2 empty.sarif
+  ],"invocations":[{"executionSuccessful":true,"toolExecutionNotifications":[
+  {"descriptor":{"id":"no-files"},"level":"warning","message":{"text":"no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')"}}
+  ]}]}]}
+  $ python3 "$TESTDIR/check_sarif.py" schema empty.sarif
+  valid
 
 URIs: each is the file's root path, a relative reference from SRCROOT, however
 the path was spelt; every byte but letters, digits, "-._~" and "/" is

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The sarif logs of three runs, checked by the SARIF Multitool with the SARIF and the
+# The sarif logs of five runs, checked by the SARIF Multitool with the SARIF and the
 # code-scanning ingestion rules: a run with findings (the worked examples and a
 # continued literal with a hostile name), one with diagnostics that are not errors,
-# and one with an unreadable and a missing path. The tool exits with 0 even when it
+# one with an unreadable and a missing path, one that scans no file, and one whose
+# files are outside the root. The tool exits with 0 even when it
 # finds errors, so its output is read: no line may hold ": error ".
 #
 #   sarif_multitool_check.sh LITSCAN SOURCE_ROOT MULTITOOL
@@ -30,9 +31,12 @@ ln -s loop.cbl loop.cbl
 "$litscan" -R --format=sarif src/*.CBL "src/odd name, 100%.cbl" >findings.sarif
 "$litscan" -R --format=sarif src/COPY1.cpy src/LONG.cbl >diagnostics.sarif
 "$litscan" -R --format=sarif src loop.cbl nothere >unreadable.sarif 2>/dev/null
+mkdir empty
+"$litscan" -R --format=sarif empty >empty.sarif 2>/dev/null
+"$litscan" -R --format=sarif --root=empty src/*.CBL src/COPY1.cpy >outside.sarif
 
 failed=0
-for log in findings diagnostics unreadable; do
+for log in findings diagnostics unreadable empty outside; do
   "$multitool" validate --rule-kind 'Sarif;Gh' "$log.sarif" --output "$log.out.sarif" \
     --log ForceOverwrite >"$log.txt" 2>&1
   if [ ! -s "$log.out.sarif" ] || grep -q ': error ' "$log.txt"; then

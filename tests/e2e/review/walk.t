@@ -91,6 +91,7 @@ only anchors it, and a trailing "/" keeps it to directories.
   src/deep/er/est/h.Cbl
   src/sub-x/d.cpy
   $ paths --exclude='src/**' src
+  litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
   $ paths --exclude='deep/*/est' --exclude='sub/' src/sub/c.cob src
   src/sub/c.cob
   src/B.CBL
@@ -128,11 +129,4 @@ pattern leaves a named path out too, but not one that ends in "." or "..".
   [1]
   $ wait
   $ "$LITSCAN" -R /dev/null; echo "exit $?"
-  exit 0
-
-A directory that is empty, or holds nothing taken, gives no output and status 0.
-
-  $ mkdir empty
-  $ "$LITSCAN" -R empty --format=json; echo "exit $?"
-  {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"without_procedure_division":0,"errors":0}
   exit 0

@@ -35,12 +35,14 @@ are the only thing that refuses.
 
 Named on the command line: the unreadable directory itself, and a path through it,
 which cannot be reached for want of permission, so it is unreadable, not missing.
+Nothing is left to scan, which is said last.
 
-  $ $NOBODY "$NOBODY_LITSCAN" -R --format=json src/locked src/locked/b.cbl 2>&1 | head -4
+  $ $NOBODY "$NOBODY_LITSCAN" -R --format=json src/locked src/locked/b.cbl 2>&1 | head -5
   litscan: src/locked: Permission denied
   {"type":"diagnostic","path":"src/locked","root_path":"src/locked","code":"unreadable","message":"Permission denied"}
   litscan: src/locked/b.cbl: Permission denied
   {"type":"diagnostic","path":"src/locked/b.cbl","root_path":"src/locked/b.cbl","code":"unreadable","message":"Permission denied"}
+  litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
 
 With the modes back, the same run as nobody reads everything: the modes were the
 reason.
