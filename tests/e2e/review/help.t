@@ -29,14 +29,17 @@ writes nothing on standard error and scans nothing.
                              gitlab or checkstyle
     -o, --output=FILE      write the output to FILE, which is replaced only once
                              the output is complete
-        --include=GLOB     take the files whose name matches GLOB; may be
-                             repeated, the first replacing the default set
-                             *.cbl, *.cob, *.cobol and *.cpy
-        --exclude=GLOB     leave out the files and directories matching GLOB; may
-                             be repeated
+        --include=GLOB     take the files that match GLOB; may be repeated, the
+                             first replacing the default set *.cbl, *.cob,
+                             *.cobol and *.cpy
+        --exclude=GLOB     leave out the files and directories that match GLOB,
+                             named ones too; may be repeated
         --hidden           also take names that begin with "."
     -L, --follow           follow the symbolic links met in a walk, which are
                              otherwise passed over (never on an untrusted tree)
+        --allow-empty      warn, instead of failing, when no file is scanned
+        --root=DIR         the project's root, instead of the nearest directory
+                             from here up that holds .litscan.toml or .git
         --source-format=F  fixed (the default) or free
         --whole-file       read every line as procedure text (procedure copybooks)
         --decimal-point=P  period (the default), or comma to read every file as if
@@ -54,9 +57,23 @@ writes nothing on standard error and scans nothing.
     -h, --help             show this help and exit
     -V, --version          show the version and exit
   
+  A GLOB without "/", or with one only at its end, matches the base name; any
+  other matches the path from the project's root, "*" stopping at "/" and "**/"
+  standing for any folders. A GLOB that ends in "/" matches directories only.
+  Fingerprints and sarif use the paths from the root, so "src", "./src" and a run
+  from inside src give the same ones.
+  
+  Examples:
+    litscan src                                  review a tree
+    litscan src -f json --exit-zero -o literals.json
+                                                 make a baseline
+    litscan src --baseline=literals.json         report only what is not in it
+    litscan src --diff=origin/main               report only on the lines added
+                                                   since origin/main
+  
   Exit status of a review run: 0 when no literal is reported, 1 when one is, 2
-  after a usage error, a path that cannot be read or an output that cannot be
-  written, 64 after a break.
+  after a usage error, a path that cannot be read, no file to scan (unless
+  --allow-empty) or an output that cannot be written, 64 after a break.
 
   $ for arguments in -h '-h --bogus' --he --hel -Rh '-R nothere --help -j0' \
   >     '--stats --jobs=2 -h'; do
@@ -84,6 +101,7 @@ stands, even when it looks like an option; after "--" the word is a path.
   exit 2
   $ "$LITSCAN" -R -- --help; echo "exit $?"
   litscan: --help: No such file or directory
+  litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
   exit 2
 
 The version comes from the project's one version setting.

@@ -15,8 +15,11 @@ namespace {
 using testing::formatted_run;
 using testing::program;
 
+// What the log tells when no file is scanned.
+const empty_run_notice no_files{"no files to scan (include patterns: '*.cbl')", false};
+
 TEST(ReviewSarifFormat, FirstResultLosesItsCommaAndDiagnosticsComeLast) {
-  sarif_format format;
+  sarif_format format(no_files);
   const std::string out = formatted_run(format, {{"NONE.cbl", "000100 PROCEDURE DIVISION.\n"},
                                                  {"GONE.cbl", "", true},
                                                  {"B.cbl", program({"TWO", "THREE"})},
@@ -58,12 +61,33 @@ TEST(ReviewSarifFormat, FirstResultLosesItsCommaAndDiagnosticsComeLast) {
 }
 
 TEST(ReviewSarifFormat, NoResultsAndNoDiagnosticsCloseTheLog) {
-  sarif_format format;
+  sarif_format format(no_files);
   const std::string out = formatted_run(format, {{"NONE.cbl", "000100 PROCEDURE DIVISION.\n"}});
   EXPECT_TRUE(
       out.ends_with("\"results\":[\n],\"invocations\":[{\"executionSuccessful\":true,"
                     "\"toolExecutionNotifications\":[\n]}]}]}\n"))
       << out;
+}
+
+TEST(ReviewSarifFormat, NoFileScannedAddsANotificationWithoutALocation) {
+  for (const bool warning_only : {false, true}) {
+    sarif_format format({no_files.text, warning_only});
+    const std::string out = formatted_run(format, {{"GONE.cbl", "", true}});
+    const std::string tail = out.substr(out.find("],\"invocations\""));
+    EXPECT_EQ(tail,
+              "],\"invocations\":[{\"executionSuccessful\":false,"
+              "\"toolExecutionNotifications\":[\n"
+              "{\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":"
+              "\"GONE.cbl\",\"uriBaseId\":\"SRCROOT\"}}}],\"descriptor\":{\"id\":\"not-found\"},"
+              "\"level\":\"error\",\"message\":{\"text\":\"No such file or directory\"}},\n"
+              "{\"descriptor\":{\"id\":\"no-files\"},\"level\":\"" +
+                  std::string(warning_only ? "warning" : "error") +
+                  "\",\"message\":{\"text\":\"no files to scan (include patterns: "
+                  "'*.cbl')\"}}\n]}]}]}\n");
+  }
+  // Nothing else failing, --allow-empty leaves the run successful.
+  sarif_format format({no_files.text, true});
+  EXPECT_NE(formatted_run(format, {}).find("\"executionSuccessful\":true"), std::string::npos);
 }
 
 }  // namespace
