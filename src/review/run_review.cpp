@@ -29,6 +29,7 @@
 #include "review/sys/processors.h"
 #include "review/sys/terminal.h"
 #include "review/sys/write_all.h"
+#include "review/walk/path_display.h"
 #include "review/walk/project_root.h"
 #include "review/walk/tree_walk.h"
 
@@ -36,8 +37,16 @@ namespace litscan::review {
 
 namespace {
 
+// Writes a message line that holds names as they were given: a line that is not
+// valid UTF-8 is shown decoded as ISO-8859-1, as such a path is everywhere else.
+void write_named_message_line(std::string_view text) {
+  std::string shown;
+  append_shown_path(shown, text);
+  write_message_line(shown);
+}
+
 int usage_error(const std::string& message) {
-  write_message_line("litscan: " + message);
+  write_named_message_line("litscan: " + message);
   write_message_line("Try 'litscan --help'.");
   return status_trouble;
 }
@@ -50,7 +59,7 @@ int out_of_memory() {
 
 // "litscan: NAME: REASON" for an output that cannot be written.
 int output_failure(std::string_view name, std::string_view reason) {
-  write_message_line("litscan: " + std::string(name) + ": " + std::string(reason));
+  write_named_message_line("litscan: " + std::string(name) + ": " + std::string(reason));
   return status_trouble;
 }
 
@@ -92,7 +101,7 @@ std::shared_ptr<report_format> make_format(const review_options& options,
   text_style style;
   style.colour = options.colour == colour_choice::always ||
                  (options.colour == colour_choice::automatic && terminal);
-  style.control_pictures = terminal;
+  style.controls = terminal ? control_form::pictures : control_form::escapes;
   return std::make_shared<text_format>(style);
 }
 
@@ -170,8 +179,8 @@ void append_job_summary(const github_format& format, const run_summary& summary)
   if (path == nullptr || *path == '\0') return;
   const sys_result<> appended = append_to_file(path, format.job_summary(summary));
   if (!appended.ok())
-    write_message_line("litscan: warning: " + std::string(path) + ": " +
-                       error_reason(appended.error()));
+    write_named_message_line("litscan: warning: " + std::string(path) + ": " +
+                             error_reason(appended.error()));
 }
 
 int review(review_options& options) {

@@ -1,21 +1,17 @@
 #include "review/output/text_escaping.h"
 
-#include "common/control_pictures.h"
-
 namespace litscan::review {
 
-void append_with_control_pictures(std::string& out, std::string_view utf8) {
-  if (!needs_pictures(utf8.data(), utf8.size())) {
+void append_text_shown(std::string& out, std::string_view utf8, control_form form) {
+  // Most paths and values hold no control character: they go in whole.
+  if (!holds_controls(utf8))
     out.append(utf8);
-    return;
-  }
-  char pictured[1024];
-  std::size_t consumed = 0;
-  while (consumed < utf8.size()) {
-    const std::size_t used = picture_control_bytes(utf8.data() + consumed, utf8.size() - consumed,
-                                                   consumed, pictured, sizeof pictured);
-    out.append(pictured, used);
-  }
+  else
+    append_with_controls_shown(out, utf8, form);
+}
+
+void append_with_control_pictures(std::string& out, std::string_view utf8) {
+  append_text_shown(out, utf8, control_form::pictures);
 }
 
 }  // namespace litscan::review

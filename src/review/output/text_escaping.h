@@ -1,14 +1,19 @@
 #pragma once
-// The text format's escaping: control characters shown as pictures on a terminal,
-// so that a path or a value cannot move the cursor or change the terminal's state.
+// The text format's escaping: control characters shown as pictures on a terminal
+// and as escapes elsewhere, so that a path or a value can neither move the cursor,
+// change the terminal's state, reorder the text around it nor split a line.
 
 #include <string>
 #include <string_view>
 
+#include "common/shown_controls.h"
+
 namespace litscan::review {
 
-// Appends utf8 with U+0000-U+001F (TAB included) shown as U+2400 plus the code,
-// U+007F as U+2421, and the C1 controls U+0080-U+009F as U+FFFD.
+// Appends utf8 with its control characters shown in the form (common/shown_controls.h).
+void append_text_shown(std::string& out, std::string_view utf8, control_form form);
+
+// Appends utf8 with its control characters shown as pictures.
 void append_with_control_pictures(std::string& out, std::string_view utf8);
 
 }  // namespace litscan::review

@@ -15,10 +15,7 @@ constexpr std::string_view colour_end = "\x1b[0m";
 }  // namespace
 
 void text_format::append_shown(std::string& out, std::string_view utf8) const {
-  if (style_.control_pictures)
-    append_with_control_pictures(out, utf8);
-  else
-    out.append(utf8);
+  append_text_shown(out, utf8, style_.controls);
 }
 
 void text_format::format_file(const file_report& file, std::string& out) const {

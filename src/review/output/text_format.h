@@ -3,6 +3,7 @@
 // then " (CONTEXT)" when the context is not statement. Diagnostics are not shown
 // (errors go to standard error), and there is no summary.
 
+#include "common/shown_controls.h"
 #include "review/output/report_format.h"
 
 namespace litscan::review {
@@ -10,8 +11,9 @@ namespace litscan::review {
 struct text_style {
   // PATH, LINE, COLUMN and VALUE between colour sequences.
   bool colour = false;
-  // Control characters in PATH and VALUE shown as pictures (output on a terminal).
-  bool control_pictures = false;
+  // How control characters in PATH and VALUE are shown: as pictures on a terminal,
+  // as escapes elsewhere.
+  control_form controls = control_form::escapes;
 };
 
 class text_format final : public report_format {

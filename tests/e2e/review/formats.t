@@ -5,14 +5,15 @@ with a TAB and an ESC byte in it.
   >   "           DISPLAY \"A$(printf '\t')B$(printf '\033')[1mC\"." > P.cbl
 
 Text: PATH:LINE:COLUMN: KIND VALUE, and the context when it is not statement.
-Off a terminal nothing is coloured and control characters go out as they are.
+Off a terminal nothing is coloured and control characters go out as escapes,
+\xhh for C0 and DEL.
 
   $ "$LITSCAN" -R P.cbl > out; echo "exit $?"
   exit 1
   $ cat -A out
   P.cbl:2:17: number 12$
   P.cbl:2:25: number 3 (subscript)$
-  P.cbl:3:20: string "A^IB^[[1mC"$
+  P.cbl:3:20: string "A\x09B\x1b[1mC"$
 
 --color=always colours the path, the line, the column and the value, and nothing
 else.
@@ -20,7 +21,7 @@ else.
   $ "$LITSCAN" -R --color=always P.cbl
   \x1b[35mP.cbl\x1b[0m:\x1b[32m2\x1b[0m:\x1b[32m17\x1b[0m: number \x1b[1;31m12\x1b[0m (esc)
   \x1b[35mP.cbl\x1b[0m:\x1b[32m2\x1b[0m:\x1b[32m25\x1b[0m: number \x1b[1;31m3\x1b[0m (subscript) (esc)
-  \x1b[35mP.cbl\x1b[0m:\x1b[32m3\x1b[0m:\x1b[32m20\x1b[0m: string \x1b[1;31m"A\tB\x1b[1mC"\x1b[0m (esc)
+  \x1b[35mP.cbl\x1b[0m:\x1b[32m3\x1b[0m:\x1b[32m20\x1b[0m: string \x1b[1;31m"A\\x09B\\x1b[1mC"\x1b[0m (esc)
   [1]
   $ "$LITSCAN" -R --color=auto P.cbl | cmp - out && echo "auto: not coloured into a pipe"
   auto: not coloured into a pipe

@@ -102,10 +102,10 @@ replaced by a plain file either.
 
 Colour only with --color=always, which colours FILE as it would colour standard
 output. On a terminal, the default colours nothing in FILE, and control
-characters go into FILE as they are, not as pictures.
+characters go into FILE as escapes, not as pictures: FILE is no terminal.
 
   $ printf '       PROCEDURE DIVISION.\n           DISPLAY "A\033[1mB".\n' > ctl.cbl
   $ "$LITSCAN" -R --color=always ctl.cbl -o coloured.txt; cat -v coloured.txt
-  ^[[35mctl.cbl^[[0m:^[[32m2^[[0m:^[[32m20^[[0m: string ^[[1;31m"A^[[1mB"^[[0m
+  ^[[35mctl.cbl^[[0m:^[[32m2^[[0m:^[[32m20^[[0m: string ^[[1;31m"A\x1b[1mB"^[[0m
   $ script -qec "\"$LITSCAN\" -R ctl.cbl -o plain.txt" /dev/null < /dev/null; cat -v plain.txt
-  ctl.cbl:2:20: string "A^[[1mB"
+  ctl.cbl:2:20: string "A\x1b[1mB"

@@ -1,8 +1,9 @@
 File names with spaces, a newline, a TAB, quotes, a colon and bytes that are not
 UTF-8. Each is scanned and shown as it is named; a name that is not valid UTF-8
 is shown byte by byte as ISO-8859-1 (E9 becomes U+00E9, C3 A9). Off a terminal
-the text format writes the names as they are; json escapes them; on a terminal
-their control characters are shown as pictures.
+the text format writes their control characters as escapes, so that no name
+splits a line; json escapes them its own way; on a terminal they are shown as
+pictures.
 
   $ . "$SOURCE_ROOT/tests/e2e/support/helpers.sh"
   $ mkdir 'dir with spaces'
@@ -17,15 +18,14 @@ their control characters are shown as pictures.
   $ "$LITSCAN" -R > out; echo "exit $?"
   exit 1
   $ cat -A out
-  ^[[31mred.cbl:3:20: string "LINE 1"$
+  \x1b[31mred.cbl:3:20: string "LINE 1"$
   cafM-CM-).cbl:3:20: string "LINE 1"$
   cafM-CM-).cbl:3:20: string "LINE 1"$
   cafM-CM-).cbl:4:20: string "LINE 2"$
   dir with spaces/a b.cbl:3:20: string "LINE 1"$
-  new$
-  line.cbl:3:20: string "LINE 1"$
+  new\x0aline.cbl:3:20: string "LINE 1"$
   quote"s and \back:slash.cbl:3:20: string "LINE 1"$
-  tab^Iname.cbl:3:20: string "LINE 1"$
+  tab\x09name.cbl:3:20: string "LINE 1"$
 
 The two names that show alike, "café.cbl" once from ISO-8859-1 and once from
 UTF-8, come in the order of their bytes as named (C3 before E9; cat -A shows C3 A9 as M-CM-)), and each is read
