@@ -28,7 +28,7 @@ TEST(ReviewTextFormat, OneLinePerFindingAndNoDiagnostics) {
 TEST(ReviewTextFormat, OnATerminalControlsArePicturedInsideTheColours) {
   text_style style;
   style.colour = true;
-  style.control_pictures = true;
+  style.controls = control_form::pictures;
   text_format format(style);
   const std::string out = formatted_run(format, {{"T\x1b[2J.cbl", program({"X\ty"})}});
   EXPECT_EQ(out,
@@ -47,6 +47,13 @@ TEST(ReviewTextFormat, OnATerminalControlsArePicturedInsideTheColours) {
             "\x89"
             "y\"\x1b"
             "[0m\n");
+}
+
+TEST(ReviewTextFormat, OffATerminalControlsAreEscapedSoNoNameSplitsALine) {
+  text_format format(text_style{});
+  const std::string out =
+      formatted_run(format, {{"T\n::error::\xe2\x80\xae.cbl", program({"X\ty"})}});
+  EXPECT_EQ(out, "T\\x0a::error::\\u{202e}.cbl:2:20: string \"X\\x09y\"\n");
 }
 
 }  // namespace
