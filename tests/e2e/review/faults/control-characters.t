@@ -53,9 +53,11 @@ decoded as ISO-8859-1 there too (E9 as U+00E9).
   $ "$LITSCAN" -R "$(printf 'no\nsuch\342\200\256.cbl')" "$(printf 'caf\351\033[2J')"; echo "exit $?"
   litscan: no\x0asuch\u{202e}.cbl: No such file or directory
   litscan: caf\xc3\xa9\\x1b[2J: No such file or directory (esc)
+  litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
   exit 2
   $ on_terminal "\"$LITSCAN\" -R \"\$(printf 'no\nsuch\342\200\256.cbl')\""
   litscan: no\xe2\x90\x8asuch\xef\xbf\xbd.cbl: No such file or directory (esc)
+  litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
   [2]
   $ "$LITSCAN" -R "--format=$(printf 'json\033[8m\351')"; echo "exit $?"
   litscan: invalid format 'json\\x1b[8m\xc3\xa9' (use text, json, csv, sarif, github, gitlab or checkstyle) (esc)
