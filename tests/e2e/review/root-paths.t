@@ -49,6 +49,14 @@ A baseline made with one spelling holds the findings of every other.
   $ "$LITSCAN" --stats --baseline=app.json "$PWD/app/cbl/X.cbl" ./app
   litscan: 2 files, 0 findings in 0 lines, 4 in the baseline, 0 without a procedure division, 0 errors
 
+So does one cut down to its fingerprints, the summary line kept last.
+
+  $ sed 's/^{"type":"finding".*\("fingerprint":"[0-9a-f]*"\)}$/{"type":"finding",\1}/' app.json > prints.json
+  $ head -1 prints.json
+  {"type":"finding","fingerprint":"[0-9a-f]{16}"} (re)
+  $ (cd app && "$LITSCAN" --stats --baseline=../prints.json)
+  litscan: 1 files, 0 findings in 0 lines, 2 in the baseline, 0 without a procedure division, 0 errors
+
 A path outside the root keeps its "../", in json, csv and sarif alike; a missing
 path gets its root path too. The log holds no absolute path.
 
