@@ -151,7 +151,7 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
     // before any failure to write the output.
     if (empty_run_notice::applies(summary)) {
       out.flush();
-      write_message_line(notice.message_line());
+      write_named_message_line(notice.message_line());
     }
     format.write_end(summary, out);
     out.flush();

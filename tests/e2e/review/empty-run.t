@@ -29,6 +29,12 @@ The include patterns given, in their order, as written:
   litscan: no files to scan (include patterns: '*.CPY' 'src/**/x y?.cob')
   [2]
 
+A pattern's control characters are escaped there, as in every message line.
+
+  $ "$LITSCAN" --include="$(printf 'a\033[2J\nb')" app
+  litscan: no files to scan (include patterns: 'a\x1b[2J\x0ab')
+  [2]
+
 The patterns that do match the tree:
 
   $ "$LITSCAN" --include='app/cbl/*.cbl' app
