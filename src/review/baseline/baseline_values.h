@@ -9,7 +9,7 @@ namespace litscan::review {
 
 // The partial fingerprint that litscan's sarif results carry, and the one of the
 // older litscan whose fingerprints no longer match.
-inline constexpr std::string_view fingerprint_key = "literal/v1";
+inline constexpr std::string_view fingerprint_key = "literal/v2";
 inline constexpr std::string_view older_fingerprint_key = "literal/v1";
 
 // Reads a fingerprint as the formats write it: 16 hexadecimal digits.

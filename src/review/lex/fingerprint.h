@@ -1,9 +1,10 @@
 #pragma once
-// Fingerprints of findings: FNV-1a 64 over the UTF-8 bytes of the path, the kind, the
-// value, the normalised text of the finding's line and its occurrence index, joined by
-// the byte 1Fh. The occurrence index counts the earlier literals of the same file
-// that have the same kind, value and normalised text, so a fingerprint survives lines
-// being inserted, deleted or moved around it.
+// Fingerprints of findings (literal/v2): FNV-1a 64 over the UTF-8 bytes of the file's
+// root path, the kind, the context, the value, the masked text of the finding's line
+// and its occurrence index, joined by the byte 1Fh. The occurrence index counts the
+// earlier literals of the same file that have the same five fields, so a fingerprint
+// survives lines being inserted, deleted or moved around it, and the masked text
+// (masked_lines.h) lets it survive a change of another literal on its line.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "review/lex/finding.h"
 #include "review/lex/fnv1a.h"
+#include "review/lex/masked_lines.h"
 #include "review/lex/text_interner.h"
 
 namespace litscan::review {
@@ -19,26 +21,27 @@ namespace litscan::review {
 // The fingerprint of the twin of occurrence index `index` in the group of twin_key.
 std::uint64_t occurrence_fingerprint(std::uint64_t twin_key, std::uint64_t index);
 
-// Collects a file's findings with the normalised texts of their lines, then gives
-// them all their fingerprints at once. Equal literals (kind, value and text) are
-// counted in an open-addressing table that points at the first finding of each
-// group, so nothing is copied or allocated per finding; and a long line's text is
-// hashed at most 256 times however many distinct literals stand on it.
+// Collects a file's findings with the lines they stand on, then gives them all their
+// fingerprints at once. Equal literals (all fields but the index) are counted in an
+// open-addressing table that points at the first finding of each group, so nothing
+// is copied or allocated per finding; and a long line's text is hashed at most 256
+// times however many distinct literals stand on it.
 class fingerprinter {
  public:
-  using text_number = text_interner::number;
-
-  // Starts a file shown as path.
-  void start(std::string_view path);
-  // The number of a text area's normalised text; equal texts get the same number.
-  text_number add_text(std::string_view area) { return texts_.add(area); }
-  // Notes the file's next finding, which stands on a line of that text.
-  void add_finding(text_number text) { finding_texts_.push_back(text); }
-  // Sets the fingerprint of each finding, the findings being those noted, in order.
-  void assign(std::vector<finding>& findings);
+  // Starts a file whose root path is root_path.
+  void start(std::string_view root_path);
+  // Notes the file's next finding, which stands on the line of that note of
+  // masked_lines.
+  void add_finding(std::uint32_t line_note) { finding_lines_.push_back(line_note); }
+  // Sets the fingerprint of each finding, the findings being those noted, in order;
+  // lines holds their lines and the parts of every literal found, texts their texts.
+  void assign(std::vector<finding>& findings, masked_lines& lines,
+              const std::vector<std::string>& texts);
 
  private:
-  std::uint64_t path_hash_ = fnv1a_offset_basis;  // over the path and the separator after it
+  using text_number = text_interner::number;
+
+  std::uint64_t root_path_hash_ = fnv1a_offset_basis;  // with the separator after it
   text_interner texts_;
   fnv1a_text text_hash_;
   // A group of equal literals: its first finding, how many it has had so far, and
@@ -50,8 +53,14 @@ class fingerprinter {
   };
   static constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
 
-  std::vector<text_number> finding_texts_;
-  std::vector<group> groups_;  // a power of two in size, at most half full
+  std::uint64_t hash_before_index(const finding& f, text_number text);
+
+  std::vector<std::uint32_t> finding_lines_;
+  std::vector<text_number> line_texts_;     // the masked text of each line note
+  std::vector<text_number> finding_texts_;  // the masked text of each finding's line
+  std::vector<group> groups_;               // a power of two in size, at most half full
+  text_number hashed_text_ = 0;
+  bool text_hashed_ = false;
 };
 
 }  // namespace litscan::review

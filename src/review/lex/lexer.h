@@ -34,8 +34,8 @@ class lexer {
   lexer(const lexer&) = delete;
   lexer& operator=(const lexer&) = delete;
 
-  // Starts a file. path is the file's root path (UTF-8); it is part of every fingerprint.
-  void start(std::string_view path, const lexer_options& options);
+  // Starts a file. root_path is its root path (UTF-8); it is part of every fingerprint.
+  void start(std::string_view root_path, const lexer_options& options);
   // Reads the file's next physical line; the first line read is line 1.
   void read(const source_line& line);
   // Ends the file and hands over its findings, by line then column. Every literal is
@@ -48,7 +48,7 @@ class lexer {
 };
 
 // The whole of one file at once: a pure function from its lines to its findings.
-file_findings lex_lines(std::string_view path, std::span<const source_line> lines,
+file_findings lex_lines(std::string_view root_path, std::span<const source_line> lines,
                         const lexer_options& options);
 
 }  // namespace litscan::review

@@ -90,7 +90,7 @@ void append_result(std::string& out, const file_report& file, const finding& f) 
   out.push_back(',');
   append_region(out, f);
   append_context_region(out, file, f);
-  out.append(R"(}}],"partialFingerprints":{"literal/v1":")");
+  out.append(R"(}}],"partialFingerprints":{"literal/v2":")");
   append_hex16(out, f.fingerprint);
   out.append(R"("},"properties":{"context":")").append(context_name(f.context));
   out.append(R"(","value":)");

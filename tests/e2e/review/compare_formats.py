@@ -48,7 +48,7 @@ def from_sarif(path):
             decoded_path(where["artifactLocation"]), region["startLine"], region["startColumn"],
             region["endLine"], region["endColumn"] - 1, KINDS[result["ruleId"]],
             result["properties"]["context"], result["properties"]["value"], lines[0],
-            result["partialFingerprints"]["literal/v1"]])
+            result["partialFingerprints"]["literal/v2"]])
     return findings
 
 

@@ -9,10 +9,10 @@ path holds a space, which needs no quotes.
   exit 1
   $ cat -A out.csv
   path,root_path,line,column,end_line,end_column,kind,context,value,text,fingerprint^M$
-  P q.cbl,P q.cbl,2,17,2,18,number,statement,12,           MOVE 12 TO W(3).,00fe2871aad7c725^M$
-  P q.cbl,P q.cbl,2,25,2,25,number,subscript,3,           MOVE 12 TO W(3).,26cf3c4b4ed25f6b^M$
-  P q.cbl,P q.cbl,3,20,3,24,string,statement,"'A,B'","           DISPLAY 'A,B' ""say """"hi"""""".",54eb70bb10d295a6^M$
-  P q.cbl,P q.cbl,3,26,3,37,string,statement,"""say """"hi""""""","           DISPLAY 'A,B' ""say """"hi"""""".",ca8e7c5920bf4e2b^M$
+  P q.cbl,P q.cbl,2,17,2,18,number,statement,12,           MOVE 12 TO W(3).,0ee5a64b72addef9^M$
+  P q.cbl,P q.cbl,2,25,2,25,number,subscript,3,           MOVE 12 TO W(3).,61e36fcc7158e7db^M$
+  P q.cbl,P q.cbl,3,20,3,24,string,statement,"'A,B'","           DISPLAY 'A,B' ""say """"hi"""""".",2815a179e98b8b21^M$
+  P q.cbl,P q.cbl,3,26,3,37,string,statement,"""say """"hi""""""","           DISPLAY 'A,B' ""say """"hi"""""".",19a4f44f30f07fc6^M$
 
 UTF-8 without a byte order mark: a name and a value in ISO-8859-1 come out as
 UTF-8 like everywhere else.

@@ -21,27 +21,32 @@ In json, with the fingerprints pinned: stored baselines depend on them.
   litscan: 2 files, 6 findings in 6 lines, 0 in the baseline, 0 without a procedure division, 0 errors
   exit 1
   $ cat "$work/examples.json"
-  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":13,"column":17,"end_line":13,"end_column":18,"kind":"number","context":"statement","value":"40","text":"001300     MOVE 40 TO W-HOURS.                                          EXPAY01","fingerprint":"08ca37ddd53125fc"}
-  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":15,"column":23,"end_line":15,"end_column":28,"kind":"number","context":"statement","value":"999.99","text":"001500     IF W-PAY > 999.99                                            EXPAY01","fingerprint":"8705061dc55d3e0e"}
-  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":16,"column":24,"end_line":16,"end_column":40,"kind":"string","context":"statement","value":"\"PAY ABOVE LIMIT\"","text":"001600         DISPLAY \"PAY ABOVE LIMIT\"                                EXPAY01","fingerprint":"ab8b8a5431fe1e47"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":14,"column":21,"end_line":14,"end_column":26,"kind":"string","context":"statement","value":"'NONE'","text":"001400         MOVE 'NONE' TO L-CODE","fingerprint":"14c2f11daecb80f6"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":16,"column":25,"end_line":16,"end_column":25,"kind":"number","context":"subscript","value":"1","text":"001600     MOVE W-ITEM (1) TO W-IX.","fingerprint":"e45d655bbb96e575"}
-  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":17,"column":22,"end_line":17,"end_column":22,"kind":"number","context":"statement","value":"5","text":"001700     ADD W-IX, 5 TO W-IX.","fingerprint":"20609f2e4374cb62"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":13,"column":17,"end_line":13,"end_column":18,"kind":"number","context":"statement","value":"40","text":"001300     MOVE 40 TO W-HOURS.                                          EXPAY01","fingerprint":"9bcc802c0e5df562"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":15,"column":23,"end_line":15,"end_column":28,"kind":"number","context":"statement","value":"999.99","text":"001500     IF W-PAY > 999.99                                            EXPAY01","fingerprint":"37ec4187b95fcad1"}
+  {"type":"finding","path":"examples/EXPAY01.CBL","root_path":"examples/EXPAY01.CBL","line":16,"column":24,"end_line":16,"end_column":40,"kind":"string","context":"statement","value":"\"PAY ABOVE LIMIT\"","text":"001600         DISPLAY \"PAY ABOVE LIMIT\"                                EXPAY01","fingerprint":"09f80ea1dde462d7"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":14,"column":21,"end_line":14,"end_column":26,"kind":"string","context":"statement","value":"'NONE'","text":"001400         MOVE 'NONE' TO L-CODE","fingerprint":"212176d4df51f6a6"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":16,"column":25,"end_line":16,"end_column":25,"kind":"number","context":"subscript","value":"1","text":"001600     MOVE W-ITEM (1) TO W-IX.","fingerprint":"0abbba9583cbf066"}
+  {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":17,"column":22,"end_line":17,"end_column":22,"kind":"number","context":"statement","value":"5","text":"001700     ADD W-IX, 5 TO W-IX.","fingerprint":"290d27226fa7167b"}
   {"type":"summary","files":2,"findings":6,"lines":6,"baseline":0,"without_procedure_division":0,"errors":0}
 
 Each fingerprint, worked out again from its finding: FNV-1a 64 over the root path, the
-kind, the value, the text area (columns 8-72) with its blanks run together and
-trimmed, and the number of earlier literals alike, joined by 0x1F.
+kind, the context, the value, the masked text (the text area, columns 8-72, with each
+literal found on the line replaced by one byte 0x1A, its blanks run together and
+trimmed), and the number of earlier literals alike, joined by 0x1F. These lines hold
+one-line literals and no TAB, so reported columns are the text's characters.
 
   $ python3 - "$work/examples.json" <<'PY'
   > import json, sys
+  > findings = [o for o in map(json.loads, open(sys.argv[1])) if o["type"] == "finding"]
   > seen = {}
-  > for line in open(sys.argv[1]):
-  >     o = json.loads(line)
-  >     if o["type"] != "finding":
-  >         continue
-  >     area = " ".join(o["text"][7:72].split())
-  >     key = (o["root_path"], o["kind"], o["value"], area)
+  > for o in findings:
+  >     text = list(o["text"])
+  >     for other in findings:
+  >         if other["path"] == o["path"] and other["line"] == o["line"]:
+  >             first, last = other["column"] - 1, other["end_column"]
+  >             text[first:last] = ["\x1a"] + [""] * (last - first - 1)
+  >     masked = " ".join("".join(text[7:72]).split())
+  >     key = (o["root_path"], o["kind"], o["context"], o["value"], masked)
   >     index = seen.get(key, 0)
   >     seen[key] = index + 1
   >     h = 0xCBF29CE484222325

@@ -39,10 +39,10 @@ lines, the fingerprint and the properties. Then the invocation: this run was
 successful and told nothing.
 
   $ tail -n +2 log.sarif
-  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 12"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":2,"startColumn":17,"endLine":2,"endColumn":19,"snippet":{"text":"12"}},"contextRegion":{"startLine":2,"endLine":2,"snippet":{"text":"           MOVE 12 TO W(3)."}}}}],"partialFingerprints":{"literal/v1":"f24cb6a54855e8a8"},"properties":{"context":"statement","value":"12"}},
-  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 3"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":2,"startColumn":25,"endLine":2,"endColumn":26,"snippet":{"text":"3"}},"contextRegion":{"startLine":2,"endLine":2,"snippet":{"text":"           MOVE 12 TO W(3)."}}}}],"partialFingerprints":{"literal/v1":"883378320e3ec84c"},"properties":{"context":"subscript","value":"3"}},
-  {"ruleId":"LIT001","ruleIndex":0,"message":{"text":"Hard-coded string \"AB                                                  CD\""},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":3,"startColumn":20,"endLine":4,"endColumn":16,"snippet":{"text":"\"AB"}},"contextRegion":{"startLine":3,"endLine":4,"snippet":{"text":"           DISPLAY \"AB\n      -    \"CD\" 7."}}}}],"partialFingerprints":{"literal/v1":"c25244f9ffdd7f08"},"properties":{"context":"statement","value":"\"AB                                                  CD\""}},
-  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 7"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":4,"startColumn":17,"endLine":4,"endColumn":18,"snippet":{"text":"7"}},"contextRegion":{"startLine":4,"endLine":4,"snippet":{"text":"      -    \"CD\" 7."}}}}],"partialFingerprints":{"literal/v1":"2399acf818119b26"},"properties":{"context":"statement","value":"7"}}
+  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 12"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":2,"startColumn":17,"endLine":2,"endColumn":19,"snippet":{"text":"12"}},"contextRegion":{"startLine":2,"endLine":2,"snippet":{"text":"           MOVE 12 TO W(3)."}}}}],"partialFingerprints":{"literal/v2":"5f773ff9907c9de6"},"properties":{"context":"statement","value":"12"}},
+  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 3"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":2,"startColumn":25,"endLine":2,"endColumn":26,"snippet":{"text":"3"}},"contextRegion":{"startLine":2,"endLine":2,"snippet":{"text":"           MOVE 12 TO W(3)."}}}}],"partialFingerprints":{"literal/v2":"8fc8d5a36e7696c6"},"properties":{"context":"subscript","value":"3"}},
+  {"ruleId":"LIT001","ruleIndex":0,"message":{"text":"Hard-coded string \"AB                                                  CD\""},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":3,"startColumn":20,"endLine":4,"endColumn":16,"snippet":{"text":"\"AB"}},"contextRegion":{"startLine":3,"endLine":4,"snippet":{"text":"           DISPLAY \"AB\n      -    \"CD\" 7."}}}}],"partialFingerprints":{"literal/v2":"b1be83b9ba155aad"},"properties":{"context":"statement","value":"\"AB                                                  CD\""}},
+  {"ruleId":"LIT002","ruleIndex":1,"message":{"text":"Hard-coded number 7"},"locations":[{"physicalLocation":{"artifactLocation":{"uri":"P.cbl","uriBaseId":"SRCROOT"},"region":{"startLine":4,"startColumn":17,"endLine":4,"endColumn":18,"snippet":{"text":"7"}},"contextRegion":{"startLine":4,"endLine":4,"snippet":{"text":"      -    \"CD\" 7."}}}}],"partialFingerprints":{"literal/v2":"7ce83826f7eba4ee"},"properties":{"context":"statement","value":"7"}}
   ],"invocations":[{"executionSuccessful":true,"toolExecutionNotifications":[
   ]}]}]}
 
@@ -54,10 +54,10 @@ The positions and fingerprints are those of the json format.
   >     o = json.loads(line)
   >     if o["type"] == "finding":
   >         print(o["line"], o["column"], o["end_line"], o["end_column"], o["fingerprint"])'
-  2 17 2 18 f24cb6a54855e8a8
-  2 25 2 25 883378320e3ec84c
-  3 20 4 15 c25244f9ffdd7f08
-  4 17 4 17 2399acf818119b26
+  2 17 2 18 5f773ff9907c9de6
+  2 25 2 25 8fc8d5a36e7696c6
+  3 20 4 15 b1be83b9ba155aad
+  4 17 4 17 7ce83826f7eba4ee
 
 The log validates against the SARIF 2.1.0 schema.
 

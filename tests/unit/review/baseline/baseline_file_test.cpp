@@ -76,13 +76,13 @@ TEST(ReviewBaseline, TakesTheEntriesOfEveryLayoutAtEveryBlockSize) {
       R"("tool":{"driver":{"name":"litscan","rules":[{"id":"LIT001"}]}},"results":[)"
       "\n"
       R"({"ruleId":"LIT001","locations":[{"physicalLocation":{"region":{"startLine":7}}}],)"
-      R"("partialFingerprints":{"literal/v1":"0123456789abcdef"},"properties":{"value":"'x'"}},)"
+      R"("partialFingerprints":{"literal/v2":"0123456789abcdef"},"properties":{"value":"'x'"}},)"
       "\n"
       R"({"ruleId":"LIT002","locations":[{"physicalLocation":{"region":{"startLine":9}}}],)"
-      R"("partialFingerprints":{"literal/v1":"fedcba9876543210"}},)"
+      R"("partialFingerprints":{"literal/v2":"fedcba9876543210"}},)"
       "\n"
       R"({"ruleId":"LIT002","suppressions":[{"kind":"inSource"}],)"
-      R"("partialFingerprints":{"literal/v1":"1111111111111111"}})"
+      R"("partialFingerprints":{"literal/v2":"1111111111111111"}})"
       "\n],\"invocations\":[{\"executionSuccessful\":true,\"toolExecutionNotifications\":[]}]}]}\n";
   // As another tool writes a log back: indented, members reordered (the tool after
   // the results), escapes where litscan writes none, a start line written 1e0, an
@@ -93,18 +93,18 @@ TEST(ReviewBaseline, TakesTheEntriesOfEveryLayoutAtEveryBlockSize) {
         { "results" : [ ] },
         {
           "results": [
-            { "partialFingerprints": { "other/v2": "zz", "literal\/v1": "00000000000000FF" },
+            { "partialFingerprints": { "other/v2": "zz", "literal\/v2": "00000000000000FF" },
               "suppressions": [ ],
               "locations": [ { "physicalLocation": { "region": { "startLine": 1e0 } } } ] },
             { "ruleId": "X", "rank": -1.5E+2, "suppressed": false, "baselineState": null },
-            { "partialFingerprints": { "\u006citeral/v1": "1111111111111111" },
+            { "partialFingerprints": { "\u006citeral/v2": "1111111111111111" },
               "locations": [ { "physicalLocation": { "region": { "startLine": 3 } } },
                              { "physicalLocation": { "region": { "startLine": 4 } } } ] }
           ],
           "tool": { "driver": { "name": "lit\u0073can", "version": "2" } }
         },
         { "tool": { "driver": { "name": "other \ud83d\ude00" } },
-          "results": [ { "partialFingerprints": { "literal/v1": "0123456789abcdef" } } ] }
+          "results": [ { "partialFingerprints": { "literal/v2": "0123456789abcdef" } } ] }
       ],
       "version": "2.1.0"
     }
@@ -186,7 +186,7 @@ TEST(ReviewBaseline, RefusesAnOutputThatIsNotWholeOrNotLitscans) {
       {"{\"runs\":[]}", "no run of litscan"},
       {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":\"other\"}},\"results\":[{"
        "\"partialFingerprints\""
-       ":{\"literal/v1\":\"0123456789abcdef\"}}]}]}",
+       ":{\"literal/v2\":\"0123456789abcdef\"}}]}]}",
        "no run of litscan"},
       {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":\"Litscan\"}}}]}", "no run of litscan"},
       {"{\"runs\":[{\"tool\":{\"driver\":{\"name\":[\"litscan\"]}}}]}", "no run of litscan"},
@@ -254,10 +254,10 @@ TEST(ReviewBaseline, RefusesWhatIsNoBaselineSayingWhereAndWhy) {
       {"{\"runs\":[{\"results\":[7]}]}", "line 1, column 23: a result is not an object"},
       {"{\"runs\":[{\"results\":[{\"partialFingerprints\":[]}]}]}",
        "line 1, column 46: \"partialFingerprints\" is not an object"},
-      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v1\":12}}]}]}",
-       "line 1, column 61: \"literal/v1\" is not a string"},
-      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v1\":\"12\"}}]}]}",
-       "line 1, column 63: a \"literal/v1\" fingerprint is not 16 hexadecimal digits"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v2\":12}}]}]}",
+       "line 1, column 61: \"literal/v2\" is not a string"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v2\":\"12\"}}]}]}",
+       "line 1, column 63: a \"literal/v2\" fingerprint is not 16 hexadecimal digits"},
       {"{\"runs\":[]}\n{\"runs\":[]}", "line 2, column 1: only blanks may follow the value"},
       {"{\"runs\":[]", "line 1, column 11: expected ',' or '}'"},
   };

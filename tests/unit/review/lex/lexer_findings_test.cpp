@@ -106,17 +106,18 @@ TEST(ReviewFindings, AWordDecidedOnALaterLineKeepsItsOwnLine) {
 }
 
 TEST(ReviewFindings, FingerprintRecipe) {
-  // FNV-1a 64 of "src/PAY.cbl" 1F "number" 1F "40" 1F "MOVE 40 TO WS-HOURS." 1F "0",
-  // and so on, computed apart from this code.
+  // FNV-1a 64 of "src/PAY.cbl" 1F "number" 1F "statement" 1F "40" 1F
+  // "MOVE " 1A " TO WS-HOURS." 1F "0", and so on, computed apart from this code: the
+  // text area's blanks folded, every literal on the line masked by one 1Ah.
   const std::string text = header + "000200 MOVE 40 TO WS-HOURS.\n" +
                            "000300 MOVE   40\tTO  WS-HOURS.  " + std::string(40, ' ') +
                            "IDENTIFY\n" + "       DISPLAY \"ABC\" \"ABC\".";
   const file_findings found = lex_text(text, {}, "src/PAY.cbl");
   ASSERT_EQ(found.findings.size(), 4u);
-  EXPECT_EQ(hex(found.findings[0].fingerprint), "e69114a14d890140");
-  EXPECT_EQ(hex(found.findings[1].fingerprint), "e69115a14d8902f3");
-  EXPECT_EQ(hex(found.findings[2].fingerprint), "577d31f4c53e7872");
-  EXPECT_EQ(hex(found.findings[3].fingerprint), "577d32f4c53e7a25");
+  EXPECT_EQ(hex(found.findings[0].fingerprint), "c86353a20d606854");
+  EXPECT_EQ(hex(found.findings[1].fingerprint), "c86354a20d606a07");
+  EXPECT_EQ(hex(found.findings[2].fingerprint), "5d85b8ba7c36d520");
+  EXPECT_EQ(hex(found.findings[3].fingerprint), "5d85b9ba7c36d6d3");
 }
 
 TEST(ReviewFindings, FingerprintsSurviveOtherLinesButNotAChangedLineOrPath) {
@@ -160,17 +161,17 @@ std::uint64_t plain_fnv1a(std::string_view bytes) {
 TEST(ReviewFindings, ALongLineWithManyDistinctLiteralsHasTheRecipesFingerprints) {
   // More distinct literals than a text's hash keeps shortcuts for, each once.
   std::string line = "DISPLAY";
-  for (int i = 0; i < 600; ++i)
+  std::string masked = "DISPLAY";
+  for (int i = 0; i < 600; ++i) {
     line += "  " + std::to_string(i * 7919 % 100003) + "\t'A" + std::to_string(i) + "'";
+    masked += " \x1a \x1a";
+  }
   const file_findings found =
       lex_text("PROCEDURE DIVISION.\n" + line + "  ", {source_format::free, false}, "src/L.cbl");
   ASSERT_EQ(found.findings.size(), 1200u);
-  std::string normalised = line;
-  for (char& c : normalised) c = c == '\t' ? ' ' : c;
-  for (std::size_t at; (at = normalised.find("  ")) != std::string::npos;) normalised.erase(at, 1);
   for (const finding& f : found.findings) {
-    const std::string fields = "src/L.cbl\x1f" + std::string(kind_name(f.kind)) + "\x1f" + f.value +
-                               "\x1f" + normalised + "\x1f" + "0";
+    const std::string fields = "src/L.cbl\x1f" + std::string(kind_name(f.kind)) +
+                               "\x1fstatement\x1f" + f.value + "\x1f" + masked + "\x1f" + "0";
     ASSERT_EQ(f.fingerprint, plain_fnv1a(fields)) << f.value;
   }
 }

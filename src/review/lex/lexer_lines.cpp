@@ -1,0 +1,166 @@
+#include <utility>
+
+#include "review/lex/lexer.h"
+#include "review/lex/lexer_state.h"
+#include "review/lex/string_literal.h"
+
+namespace litscan::review {
+
+void lexer::state::start(std::string_view root_path, const lexer_options& lexing) {
+  format = lexing.format;
+  modes.start(lexing.decimal_comma);
+  line_number = 0;
+  part.start(lexing.whole_file);
+  context.reset();
+  names.reset();
+  fingerprints.start(root_path);
+  masks.clear();
+  findings.clear();
+  texts.clear();
+  undecided = false;
+  literal.reset();
+}
+
+void lexer::state::read(const source_line& source) {
+  ++line_number;
+  line = &source;
+  modes.next_line();
+  layout = lay_out_line(source, format, modes.debugging_mode());
+  columns.start(source);
+  line_text_index = line_note = no_entry;
+  std::size_t scan_from = layout.first_nonblank;
+  bool line_start = true;
+  if (literal.is_open()) {
+    if (passes_over_open_literal()) {
+      literal.pass_over(source.text);
+    } else if (layout.kind == source_line_kind::continuation && continue_literal(scan_from)) {
+      line_start = false;
+    } else {
+      close_literal();
+    }
+  }
+  if (layout.kind == source_line_kind::directive) {
+    const std::string_view directive =
+        source.text.substr(layout.directive_begin, layout.text_end - layout.directive_begin);
+    if (const auto switched = source_directive(directive)) format = *switched;
+  } else if (layout.kind != source_line_kind::comment && !literal.is_open()) {
+    scan(scan_from, line_start);
+  }
+  end_line();
+}
+
+void lexer::state::finish(file_findings& out) {
+  if (literal.is_open()) close_literal();
+  if (undecided) settle_undecided(nullptr);
+  fingerprints.assign(findings, masks, texts);
+  out.clear();
+  out.findings.swap(findings);
+  out.texts.swap(texts);
+  out.found_procedure_part = part.found();
+  findings.clear();
+  texts.clear();
+}
+
+// Comment lines, directive lines and blank lines leave an open literal undecided.
+bool lexer::state::passes_over_open_literal() const {
+  return layout.kind == source_line_kind::comment || layout.kind == source_line_kind::directive ||
+         layout.blank();
+}
+
+// Continues the open literal on this continuation line, after its first quote of
+// the literal's kind; false, changing nothing, when the line has none. When the
+// literal closes here, scan_from is set to the byte after it.
+bool lexer::state::continue_literal(std::size_t& scan_from) {
+  const std::string_view text = line->text;
+  const std::size_t quote = text.find(literal.quote(), layout.text_begin);
+  if (quote == std::string_view::npos || quote >= layout.text_end) return false;
+  const std::size_t closing = find_closing_quote(text, quote + 1, layout.text_end, literal.quote());
+  const bool closed = closing != std::string_view::npos;
+  const std::size_t part_end_at = closed ? closing + 1 : layout.text_end;
+  const part_end end{line_number, columns.characters_before(part_end_at)};
+  literal.continue_on(text, text.substr(quote + 1, part_end_at - quote - 1), closed, end);
+  if (literal.reported()) masks.add_part(line_number, quote, part_end_at);
+  if (!closed) {
+    literal.owe_fill(fill_spaces(), columns.characters_before(text.size()) + 1);
+    return true;
+  }
+  scan_from = part_end_at;
+  close_literal();
+  return true;
+}
+
+// Ends the open literal where it has got to, and adds its finding when it is reported.
+void lexer::state::close_literal() {
+  finding found = literal.close();
+  if (!literal.reported()) return;
+  if (found.end_line != found.line) {
+    found.context_text_index = static_cast<std::uint32_t>(texts.size());
+    texts.emplace_back(literal.context_text());
+  }
+  add(std::move(found), literal_note);
+}
+
+void lexer::state::end_line() {
+  if (!undecided || undecided_line_kept || undecided_word.line != line_number) return;
+  // The word's line is gone when its decision comes: keep what its finding needs.
+  undecided_line_kept = true;
+  undecided_note = line_note;
+  undecided_text_index = line_text_index;
+  if (line_note != no_entry) return;
+  kept_text.assign(line->text);
+  kept_area_begin = layout.first_nonblank;
+  kept_area_end = layout.words_end;
+}
+
+// The fill spaces a literal open at the end of this line gets if it is continued:
+// one for each card column from the end of the line to column 72.
+std::uint32_t lexer::state::fill_spaces() const {
+  const std::uint32_t past_end = line->card_column(line->text.size());
+  return past_end <= text_last_column ? text_last_column + 1 - past_end : 0;
+}
+
+void lexer::state::scan(std::size_t from, bool line_start) {
+  // Tokens end with the line's last word: the spaces that pad it to column 72 are
+  // passed over at once.
+  scanner.start(line->text, from, layout.words_end, modes.decimal_comma());
+  for (scanned_token token; scanner.next(token); line_start = false) {
+    switch (token.kind) {
+      case token_kind::word:
+        read_word(token, line_start);
+        break;
+      case token_kind::string:
+        if (!read_string(token)) return;
+        break;
+      default:
+        apply_rules(rule_token{token.kind}, false);
+        break;
+    }
+  }
+}
+
+lexer::lexer() : state_(std::make_unique<state>()) {}
+lexer::~lexer() = default;
+
+void lexer::start(std::string_view root_path, const lexer_options& options) {
+  state_->start(root_path, options);
+}
+
+void lexer::read(const source_line& line) {
+  state_->read(line);
+}
+
+void lexer::finish(file_findings& out) {
+  state_->finish(out);
+}
+
+file_findings lex_lines(std::string_view root_path, std::span<const source_line> lines,
+                        const lexer_options& options) {
+  lexer lexing;
+  lexing.start(root_path, options);
+  for (const source_line& line : lines) lexing.read(line);
+  file_findings out;
+  lexing.finish(out);
+  return out;
+}
+
+}  // namespace litscan::review

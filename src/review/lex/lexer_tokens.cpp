@@ -1,0 +1,146 @@
+#include <utility>
+
+#include "review/lex/lexer_state.h"
+#include "review/lex/numeric_literal.h"
+#include "review/lex/string_literal.h"
+#include "review/lex/word_table.h"
+
+namespace litscan::review {
+namespace {
+
+// In fixed format a paragraph or section header begins in columns 8 to 11.
+constexpr std::uint32_t header_last_column = 11;
+
+}  // namespace
+
+token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
+  if (undecided) settle_undecided(&token);
+  modes.see(token);
+  if (part.see(token) != part_tracker::change::none) {
+    context.reset();
+    names.reset();
+    return {};
+  }
+  if (!part.inside()) return {};
+  token_outcome outcome;
+  const bool skipping = context.skipping();
+  const bool names_apply = !skipping && !context.in_exec();
+  outcome.context = context.context();
+  const auto verdict =
+      names_apply ? names.see(token, at_line_start) : procedure_name_rules::verdict::literal;
+  context.see(token);
+  const bool literal_token =
+      token.kind == token_kind::string || (token.kind == token_kind::word && token.numeric);
+  outcome.reported = literal_token && !skipping && verdict != procedure_name_rules::verdict::name;
+  outcome.undecided = verdict == procedure_name_rules::verdict::undecided;
+  return outcome;
+}
+
+void lexer::state::read_word(const scanned_token& token, bool line_start) {
+  const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
+  rule_token rule{token_kind::word};
+  rule.numeric = may_be_numeric_literal(word) &&
+                 is_numeric_literal(word, word.find(',') != std::string_view::npos ? ',' : '.');
+  if (!rule.numeric) {
+    const word_info info = look_up_word(word);
+    rule.id = info.id;
+    // A "+" or "-" standing alone is an operator: a "(" after it opens an expression.
+    rule.opens_expression = info.opens_expression || word == "+" || word == "-";
+  }
+  const bool header_place = line_start && (format == source_format::free ||
+                                           line->card_column(token.begin) <= header_last_column);
+  const token_outcome outcome = apply_rules(rule, header_place);
+  if (!outcome.reported) return;
+  finding found;
+  found.line = found.end_line = line_number;
+  found.column = columns.column_at(token.begin);
+  found.end_column = columns.characters_before(token.end);
+  found.kind = literal_kind::number;
+  found.context = outcome.context;
+  found.value = found.content = found.snippet = word;
+  if (!outcome.undecided) {
+    const std::uint32_t note = current_line_note();
+    found.text_index = found.context_text_index = line_text_index;
+    masks.add_part(line_number, token.begin, token.end);
+    add(std::move(found), note);
+    return;
+  }
+  undecided = true;
+  undecided_line_kept = false;
+  undecided_word = std::move(found);
+  undecided_begin = token.begin;
+  undecided_end = token.end;
+}
+
+bool lexer::state::read_string(const scanned_token& token) {
+  const token_outcome outcome = apply_rules(rule_token{token_kind::string}, false);
+  const std::string_view text = line->text;
+  const char quote = text[token.end];
+  const std::size_t closing = find_closing_quote(text, token.end + 1, layout.text_end, quote);
+  const bool closed = closing != std::string_view::npos;
+  const std::size_t end = closed ? closing + 1 : layout.text_end;
+  const bool continuable = !closed && format == source_format::fixed;
+  if (!outcome.reported) {
+    if (continuable) literal.open(quote, false, finding(), {}, 0, 0);
+    scanner.resume_at(end);
+    return closed;
+  }
+  finding found;
+  found.line = found.end_line = line_number;
+  found.column = columns.column_at(token.begin);
+  found.end_column = columns.characters_before(end);
+  found.kind = literal_kind::string;
+  found.context = outcome.context;
+  found.value = text.substr(token.begin, end - token.begin);
+  const std::size_t characters_end = closed ? closing : end;
+  append_undoubled(found.content, text.substr(token.end + 1, characters_end - token.end - 1),
+                   quote);
+  found.snippet = found.value;
+  const std::uint32_t note = current_line_note();
+  found.text_index = found.context_text_index = line_text_index;
+  masks.add_part(line_number, token.begin, end);
+  if (continuable) {
+    literal_note = note;
+    literal.open(quote, true, std::move(found), text, fill_spaces(),
+                 columns.characters_before(text.size()) + 1);
+    return false;
+  }
+  add(std::move(found), note);
+  scanner.resume_at(end);
+  return closed;
+}
+
+void lexer::state::settle_undecided(const rule_token* next) {
+  undecided = false;
+  if (!names.undecided_is_literal(next)) return;
+  if (!undecided_line_kept) {
+    undecided_note = current_line_note();
+    undecided_text_index = line_text_index;
+  } else if (undecided_note == no_entry) {
+    undecided_text_index = static_cast<std::uint32_t>(texts.size());
+    texts.push_back(kept_text);
+    undecided_note =
+        masks.add_line(undecided_word.line, undecided_text_index, kept_area_begin, kept_area_end);
+  }
+  undecided_word.text_index = undecided_word.context_text_index = undecided_text_index;
+  masks.add_part(undecided_word.line, undecided_begin, undecided_end);
+  add(std::move(undecided_word), undecided_note);
+}
+
+std::uint32_t lexer::state::current_line_note() {
+  if (line_note == no_entry) {
+    line_text_index = static_cast<std::uint32_t>(texts.size());
+    texts.emplace_back(line->text);
+    line_note =
+        masks.add_line(line_number, line_text_index, layout.first_nonblank, layout.words_end);
+  }
+  return line_note;
+}
+
+// Fingerprints are given at the end of the file, when all its literals are known.
+void lexer::state::add(finding&& found, std::uint32_t note) {
+  fingerprints.add_finding(note);
+  findings.push_back(std::move(found));
+}
+
+}  // namespace litscan::review
