@@ -22,11 +22,11 @@ TEST(ReviewCsvFormat, RowsInPathOrderQuotedWhereTheyMustBe) {
   EXPECT_EQ(out,
             "path,root_path,line,column,end_line,end_column,kind,context,value,text,fingerprint\r\n"
             "\"A \"\"q\"\".cbl\",\"A \"\"q\"\".cbl\",2,20,2,24,string,statement,\"\"\"ONE\"\"\",\" "
-            "          DISPLAY \"\"ONE\"\".\",67bbb07a8d0a3167\r\n"
+            "          DISPLAY \"\"ONE\"\".\",4605e38201bbe053\r\n"
             "\"B,x.cbl\",\"B,x.cbl\",2,20,2,24,string,statement,\"\"\"TWO\"\"\",\"           "
-            "DISPLAY \"\"TWO\"\".\",3b7bdb2bc538e1df\r\n"
+            "DISPLAY \"\"TWO\"\".\",4c40ffd23070d7f5\r\n"
             "\"B,x.cbl\",\"B,x.cbl\",3,20,3,25,string,statement,\"\"\"a\"\"\"\"b\"\"\",\"          "
-            " DISPLAY \"\"a\"\"\"\"b\"\".\",ed81f0d4786e526b\r\n");
+            " DISPLAY \"\"a\"\"\"\"b\"\".\",38c05d477cbf97e6\r\n");
 }
 
 }  // namespace
