@@ -49,7 +49,7 @@ one.
   > 000350     MOVE 1 TO N.' src/DUP.cbl
   $ sed -E 's/^\{"type":"finding",.*("fingerprint":"[0-9a-f]{16}")\}$/{"type":"finding",\1}/' base.json > prints.json
   $ head -1 prints.json
-  {"type":"finding","fingerprint":"7bd45e8d69505729"}
+  {"type":"finding","fingerprint":"a3974538449c531e"}
   $ "$LITSCAN" -R --baseline=prints.json src
   src/DUP.cbl:8:17: number 1
   [1]
