@@ -24,7 +24,7 @@ std::size_t gathered_length = 0;
 bool gathering = false;
 
 // How long a reader may take nothing, after a break, before it counts as stalled.
-constexpr int stalled_reader_ms = 1000;
+constexpr int stalled_reader_ms = 2000;
 
 // After a break: writes while the output keeps taking bytes, PIPE_BUF at a time (a
 // pipe that polls ready has room for that much, so no write waits). A second break

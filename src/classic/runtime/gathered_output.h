@@ -20,7 +20,7 @@ void gather(const char* bytes, std::size_t length, bool end_line);
 // Writes out the gathered bytes, with one write for all while the output takes
 // them. What a failed write leaves is let go, as a failed console write always is.
 // Once a break has come, the output gets what it takes while it keeps taking it:
-// a reader that takes nothing for a second is stalled, and the rest is let go, so
+// a reader that takes nothing for two seconds is stalled, and the rest is let go, so
 // that the break still ends the run.
 void write_gathered();
 

@@ -25,7 +25,7 @@ found right after a report write ends the run before that record's echo).
 
 A reader that stops reading does not hold a break up: litscan, blocked in a console
 write on the full pipe, gives up the gathered rest once the reader has taken nothing
-for a second, and ends with 64. (timeout would end a hung run with 124.)
+for two seconds, and ends with 64. (timeout would end a hung run with 124.)
 
   $ mkfifo stalled
   $ exec 3<>stalled
