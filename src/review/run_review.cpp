@@ -26,6 +26,7 @@
 #include "review/sys/error_text.h"
 #include "review/sys/file_identity.h"
 #include "review/sys/message_line.h"
+#include "review/sys/pipe_size.h"
 #include "review/sys/processors.h"
 #include "review/sys/terminal.h"
 #include "review/sys/write_all.h"
@@ -207,6 +208,7 @@ int review(review_options& options) {
   std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
   if (!walk_paths(options, base, options.output ? &file.identity() : nullptr, job->paths))
     return status_break;
+  if (!options.output) grow_pipe(standard_output);
   output_sink out(options.output ? file.descriptor() : standard_output);
   run_summary summary;
   const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();

@@ -1,8 +1,8 @@
 #pragma once
 // Parallel scanning: a pool of threads scans and formats the entries of the path
 // list, while the calling thread hands each entry's report to a consumer in list
-// order. At most a bounded window of entries is in flight, so memory does not grow
-// with the tree.
+// order. At most a bounded window of entries, and of formatted bytes, is in flight,
+// so memory does not grow with the tree. With one job the calling thread does it all.
 
 #include <cstddef>
 #include <functional>

@@ -152,16 +152,22 @@ int outcome_of_a_break_while_waiting(unsigned jobs) {
   for (std::size_t i = 0; i < job->paths.size(); ++i)
     paths.add_file(job->paths[i].opened, job->paths[i].shown);
   job->paths = std::move(paths);
-  std::thread breaker([] {
+  // The break is sent again until the run ends: one that comes just before the open
+  // begins to wait finds nothing to interrupt.
+  std::atomic<bool> ended{false};
+  std::thread breaker([&ended] {
     const break_signals_held_off held_off;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(getpid(), SIGINT);
+    while (!ended) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      kill(getpid(), SIGINT);
+    }
   });
   int consumed = 0;
   const pool_outcome outcome = scan_in_order(job, jobs, [&](const file_report&, std::string_view) {
     ++consumed;
     return write_status::written;
   });
+  ended = true;
   breaker.join();
   return outcome == pool_outcome::interrupted && consumed == 0 ? 0 : 20;
 }
