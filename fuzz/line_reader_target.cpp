@@ -5,6 +5,7 @@
 //
 // The input is four seed bytes for the block lengths, then the file's bytes.
 
+#include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -53,11 +54,14 @@ int memory_file(std::string_view bytes) {
 }  // namespace
 
 // Every read(2) of the process comes here: only the memfd's are cut short, so that
-// the reader meets block ends wherever the seed puts them.
+// the reader meets block ends wherever the seed puts them. The system call itself
+// writes past the sanitizer's reach, so the buffer it is given is checked here.
 extern "C" ssize_t read(int descriptor, void* buffer, std::size_t length) {
   if (descriptor == cut.descriptor && cut.splits && length > 0) {
     length = std::min(length, cut.splits->next());
     ++cut.reads;
+    require(__asan_region_is_poisoned(buffer, length) == nullptr,
+            "the reader reads only into its own buffer");
   }
   return syscall(SYS_read, descriptor, buffer, length);
 }

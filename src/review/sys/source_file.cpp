@@ -31,8 +31,8 @@ sys_result<walked_source> open_walked_source(const char* path, bool through_link
     close(descriptor);
     return walked_source{};
   }
-  const int status_flags = fcntl(descriptor, F_GETFL);
-  if (status_flags < 0 || fcntl(descriptor, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
+  // The file was opened with no status flag but O_NONBLOCK: setting none clears it.
+  if (fcntl(descriptor, F_SETFL, 0) != 0) {
     const int error = errno;
     close(descriptor);
     return sys_error{error};
