@@ -1,6 +1,7 @@
 // The file-name routine over a real folder: which entries it delivers (regular
-// files, links to them; not hidden files, folders, broken links or fifos), names cut
-// to 31 characters, the bytes it leaves alone, and its statuses and return values.
+// files, links to them; not hidden files, folders, links to folders, broken links or
+// fifos), names cut to 31 characters, the bytes it leaves alone, and its statuses and
+// return values.
 #include "classic/enumerate/c_getfname.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ class EnumerateFolder : public ::testing::Test {
     mkdir(dir.file("SUB.CBL").c_str(), 0755);
     ASSERT_EQ(symlink("AA1.CBL", dir.file("LINK.CBL").c_str()), 0);
     ASSERT_EQ(symlink("MISSING.CBL", dir.file("BROKEN.CBL").c_str()), 0);
+    ASSERT_EQ(symlink("SUB.CBL", dir.file("DIRLINK.CBL").c_str()), 0);
     ASSERT_EQ(mkfifo(dir.file("FIFO.CBL").c_str(), 0644), 0);
   }
   temp_dir dir;
