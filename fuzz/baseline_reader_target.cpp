@@ -1,6 +1,6 @@
 // Fuzz target: the baseline reader gives the same verdict whatever blocks its text
 // comes in: read whole, a byte at a time, and in random blocks, it must accept or
-// refuse alike, with the same reason, and hold the same fingerprints.
+// refuse alike, with the same reason, and hold the same entries.
 //
 // The input is four seed bytes for the block lengths, then the baseline's text.
 
@@ -12,7 +12,7 @@
 #include "block_splits.h"
 #include "invariant.h"
 #include "review/baseline/baseline_file.h"
-#include "review/baseline/baseline_handlers.h"
+#include "review/baseline/baseline_values.h"
 
 namespace {
 
@@ -38,14 +38,14 @@ class split_text final : public litscan::review::byte_source {
 struct verdict {
   bool accepted = false;
   std::string reason;
-  litscan::review::fingerprint_set fingerprints;
+  litscan::review::baseline_entries entries;
 };
 
 template <typename Lengths>
 verdict read_in_blocks(std::string_view text, Lengths lengths) {
   split_text<Lengths> source(text, lengths);
   verdict result;
-  result.accepted = litscan::review::read_baseline_text(source, result.fingerprints, result.reason);
+  result.accepted = litscan::review::read_baseline_text(source, result.entries, result.reason);
   return result;
 }
 
@@ -63,9 +63,14 @@ std::vector<std::uint64_t> candidate_fingerprints(std::string_view text) {
 void require_same(const verdict& a, const verdict& b, std::string_view text) {
   require(a.accepted == b.accepted, "the same acceptance for any blocks");
   require(a.reason == b.reason, "the same reason for any blocks");
-  for (const std::uint64_t fingerprint : candidate_fingerprints(text))
-    require(a.fingerprints.contains(fingerprint) == b.fingerprints.contains(fingerprint),
+  require(a.entries.size() == b.entries.size(), "the same number of entries for any blocks");
+  require(a.entries.carries_lines() == b.entries.carries_lines(), "lines alike for any blocks");
+  for (const std::uint64_t fingerprint : candidate_fingerprints(text)) {
+    require(a.entries.contains(fingerprint) == b.entries.contains(fingerprint),
             "the same fingerprints for any blocks");
+    require(a.entries.line_of(fingerprint) == b.entries.line_of(fingerprint),
+            "the same lines for any blocks");
+  }
 }
 
 }  // namespace

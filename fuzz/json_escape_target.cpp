@@ -64,6 +64,7 @@ class string_catcher final : public litscan::review::json_handler {
     if (member_ == "uriBaseId") base = text;
     return true;
   }
+  bool number_value(std::string_view) override { return true; }
   bool other_value() override { return true; }
 
   std::string value;
