@@ -59,6 +59,19 @@ decoded as ISO-8859-1 there too (E9 as U+00E9).
   litscan: no\xe2\x90\x8asuch\xef\xbf\xbd.cbl: No such file or directory (esc)
   litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
   [2]
+Every class on standard error, in a name that does not exist, the same escapes as
+in the text format's value above, and the same pictures:
+
+  $ every=$(printf 'T\tE\033D\177C\302\205A\330\234Z\342\200\213R\342\200\256L\342\201\240W\342\201\246I\357\273\277F')
+  $ "$LITSCAN" -R --allow-empty "$every" 2>&1 | sed -n 1p | cut -d: -f2
+   T\x09E\x1bD\x7fC\u{0085}A\u{061c}Z\u{200b}R\u{202e}L\u{2060}W\u{2066}I\u{feff}F
+  $ "$LITSCAN" -R --allow-empty "$every" 2>&1 | sed -n 1p | cut -d: -f2 | tr -d ' ' > stderr-escapes
+  $ "$LITSCAN" -R all.cbl | cut -d'"' -f2 | cmp - stderr-escapes && echo "the same escapes"
+  the same escapes
+  $ on_terminal "\"$LITSCAN\" -R --allow-empty \"$every\"" | sed -n 1p | cut -d: -f2 > stderr-pictures
+  $ on_terminal "\"$LITSCAN\" -R --color=never all.cbl" | cut -d'"' -f2 | sed 's/^/ /' | cmp - stderr-pictures && echo "the same pictures"
+  the same pictures
+
   $ "$LITSCAN" -R "--format=$(printf 'json\033[8m\351')"; echo "exit $?"
   litscan: invalid format 'json\\x1b[8m\xc3\xa9' (use text, json, csv, sarif, github, gitlab or checkstyle) (esc)
   Try 'litscan --help'.
