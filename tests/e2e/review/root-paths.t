@@ -119,3 +119,12 @@ One that is not an existing directory is a usage error.
   $ ls out.json
   ls: cannot access 'out.json': No such file or directory
   [2]
+
+Without a working directory (it was removed) there is no place to make root
+paths from: a usage error, before anything is written.
+
+  $ mkdir ../gone && cd ../gone && rmdir ../gone
+  $ "$LITSCAN" -o out.json "$OLDPWD/app"; echo "exit $?"
+  litscan: cannot find the working directory (No such file or directory)
+  Try 'litscan --help'.
+  exit 2

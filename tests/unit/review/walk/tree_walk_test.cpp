@@ -323,6 +323,10 @@ TEST_F(ReviewTreeWalk, InvalidUtf8NamesShownAsIso88591AndSortedAsShown) {
   path_list list;
   ASSERT_TRUE(add_named_path("d", settings(), list));
   EXPECT_EQ(list[1].opened, "d/\xE9.cbl");
+  // The root path is shown the same way; patterns see the bytes as named.
+  EXPECT_EQ(list[1].root, "d/\xC3\xA9.cbl");
+  patterns.add_exclude("d/\xE9.cbl");
+  EXPECT_EQ(walk({"d"}), (lines{"d/\xC3\xA8.cbl", "d/\xC3\xAA.cbl"}));
 }
 
 TEST_F(ReviewTreeWalk, RootPathsDoNotDependOnHowTheDirectoryIsSpelt) {
