@@ -18,39 +18,67 @@ void lexer::state::start(std::string_view root_path, const lexer_options& lexing
   findings.clear();
   texts.clear();
   undecided = false;
+  pending.active = false;
+  kept.release_all();
   literal.reset();
 }
 
 void lexer::state::read(const source_line& source) {
   ++line_number;
   line = &source;
+  if (!pending.active && !undecided) kept.release_all();
   modes.next_line();
-  layout = lay_out_line(source, format, modes.debugging_mode());
+  // A pending MODE after DEBUGGING puts this line in debugging mode when it is not
+  // continued, and a debugging line never continues it.
+  const bool debugging = modes.debugging_mode() ||
+                         (pending.active && modes.completes_debugging(word_rule(pending.text)));
+  layout = lay_out_line(source, format, debugging);
   columns.start(source);
   line_text_index = line_note = no_entry;
   std::size_t scan_from = layout.first_nonblank;
   bool line_start = true;
-  if (literal.is_open()) {
-    if (passes_over_open_literal()) {
-      literal.pass_over(source.text);
-    } else if (layout.kind == source_line_kind::continuation && continue_literal(scan_from)) {
-      line_start = false;
-    } else {
-      close_literal();
-    }
-  }
+  if (literal.is_open() || pending.active) read_continuation(scan_from, line_start);
   if (layout.kind == source_line_kind::directive) {
     const std::string_view directive =
         source.text.substr(layout.directive_begin, layout.text_end - layout.directive_begin);
     if (const auto switched = source_directive(directive)) format = *switched;
-  } else if (layout.kind != source_line_kind::comment && !literal.is_open()) {
+  } else if (layout.kind != source_line_kind::comment && !literal.is_open() && !pending.active) {
     scan(scan_from, line_start);
   }
   end_line();
 }
 
+// The line after an open literal or a pending word: it passes over them, continues
+// them, or ends them.
+void lexer::state::read_continuation(std::size_t& scan_from, bool& line_start) {
+  if (passes_over()) {
+    if (literal.is_open())
+      literal.pass_over(line->text);
+    else
+      pass_over_pending_word();
+    return;
+  }
+  const bool continuation = layout.kind == source_line_kind::continuation;
+  if (literal.is_open()) {
+    if (continuation && continue_literal(scan_from))
+      line_start = false;
+    else
+      close_literal();
+    return;
+  }
+  const bool joined = continuation && continue_word(scan_from);
+  if (joined) {
+    line_start = false;
+    if (scan_from == layout.words_end) return;  // the word goes on to the next line
+  }
+  flush_pending_word();
+  // A clause that a word of an earlier line completed takes effect on this one.
+  if (!joined) modes.next_line();
+}
+
 void lexer::state::finish(file_findings& out) {
   if (literal.is_open()) close_literal();
+  if (pending.active) flush_pending_word();
   if (undecided) settle_undecided(nullptr);
   fingerprints.assign(findings, masks, texts);
   out.clear();
@@ -61,8 +89,7 @@ void lexer::state::finish(file_findings& out) {
   texts.clear();
 }
 
-// Comment lines, directive lines and blank lines leave an open literal undecided.
-bool lexer::state::passes_over_open_literal() const {
+bool lexer::state::passes_over() const {
   return layout.kind == source_line_kind::comment || layout.kind == source_line_kind::directive ||
          layout.blank();
 }
@@ -79,7 +106,7 @@ bool lexer::state::continue_literal(std::size_t& scan_from) {
   const std::size_t part_end_at = closed ? closing + 1 : layout.text_end;
   const part_end end{line_number, columns.characters_before(part_end_at)};
   literal.continue_on(text, text.substr(quote + 1, part_end_at - quote - 1), closed, end);
-  if (literal.reported()) masks.add_part(line_number, quote, part_end_at);
+  if (literal.reported()) masks.add_part({line_number, quote, part_end_at});
   if (!closed) {
     literal.owe_fill(fill_spaces(), columns.characters_before(text.size()) + 1);
     return true;
@@ -104,12 +131,7 @@ void lexer::state::end_line() {
   if (!undecided || undecided_line_kept || undecided_word.line != line_number) return;
   // The word's line is gone when its decision comes: keep what its finding needs.
   undecided_line_kept = true;
-  undecided_note = line_note;
-  undecided_text_index = line_text_index;
-  if (line_note != no_entry) return;
-  kept_text.assign(line->text);
-  kept_area_begin = layout.first_nonblank;
-  kept_area_end = layout.words_end;
+  undecided_kept = keep_current_line();
 }
 
 // The fill spaces a literal open at the end of this line gets if it is continued:

@@ -36,8 +36,7 @@ token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_st
   return outcome;
 }
 
-void lexer::state::read_word(const scanned_token& token, bool line_start) {
-  const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
+rule_token word_rule(std::string_view word) {
   rule_token rule{token_kind::word};
   rule.numeric = may_be_numeric_literal(word) &&
                  is_numeric_literal(word, word.find(',') != std::string_view::npos ? ',' : '.');
@@ -47,9 +46,21 @@ void lexer::state::read_word(const scanned_token& token, bool line_start) {
     // A "+" or "-" standing alone is an operator: a "(" after it opens an expression.
     rule.opens_expression = info.opens_expression || word == "+" || word == "-";
   }
-  const bool header_place = line_start && (format == source_format::free ||
-                                           line->card_column(token.begin) <= header_last_column);
-  const token_outcome outcome = apply_rules(rule, header_place);
+  return rule;
+}
+
+bool lexer::state::header_place(std::size_t begin, bool line_start) const {
+  return line_start &&
+         (format == source_format::free || line->card_column(begin) <= header_last_column);
+}
+
+void lexer::state::read_word(const scanned_token& token, bool line_start) {
+  if (format == source_format::fixed && token.end == layout.words_end) {
+    hold_last_word(token, line_start);
+    return;
+  }
+  const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
+  const token_outcome outcome = apply_rules(word_rule(word), header_place(token.begin, line_start));
   if (!outcome.reported) return;
   finding found;
   found.line = found.end_line = line_number;
@@ -58,18 +69,40 @@ void lexer::state::read_word(const scanned_token& token, bool line_start) {
   found.kind = literal_kind::number;
   found.context = outcome.context;
   found.value = found.content = found.snippet = word;
-  if (!outcome.undecided) {
-    const std::uint32_t note = current_line_note();
-    found.text_index = found.context_text_index = line_text_index;
-    masks.add_part(line_number, token.begin, token.end);
-    add(std::move(found), note);
+  const literal_part part{line_number, token.begin, token.end};
+  take_number(std::move(found), outcome, {&part, 1}, {}, false);
+}
+
+void lexer::state::take_number(finding&& found, const token_outcome& outcome,
+                               std::span<const literal_part> parts, std::string_view context,
+                               bool from_pending) {
+  if (outcome.undecided) {
+    // Kept apart from the pending word, which the next token may take over.
+    undecided = true;
+    undecided_line_kept = from_pending;
+    undecided_kept = pending.kept;
+    undecided_word = std::move(found);
+    undecided_parts.assign(parts.begin(), parts.end());
+    undecided_context.assign(context);
     return;
   }
-  undecided = true;
-  undecided_line_kept = false;
-  undecided_word = std::move(found);
-  undecided_begin = token.begin;
-  undecided_end = token.end;
+  std::uint32_t note = 0;
+  if (from_pending) {
+    note = note_of_kept(pending.kept);
+    found.text_index = kept[pending.kept].text_index;
+  } else {
+    note = current_line_note();
+    found.text_index = line_text_index;
+  }
+  found.context_text_index = context_entry(found, context);
+  for (const literal_part& part : parts) masks.add_part(part);
+  add(std::move(found), note);
+}
+
+std::uint32_t lexer::state::context_entry(const finding& found, std::string_view context) {
+  if (found.end_line == found.line) return found.text_index;
+  texts.emplace_back(context);
+  return static_cast<std::uint32_t>(texts.size() - 1);
 }
 
 bool lexer::state::read_string(const scanned_token& token) {
@@ -98,7 +131,7 @@ bool lexer::state::read_string(const scanned_token& token) {
   found.snippet = found.value;
   const std::uint32_t note = current_line_note();
   found.text_index = found.context_text_index = line_text_index;
-  masks.add_part(line_number, token.begin, end);
+  masks.add_part({line_number, token.begin, end});
   if (continuable) {
     literal_note = note;
     literal.open(quote, true, std::move(found), text, fill_spaces(),
@@ -113,18 +146,17 @@ bool lexer::state::read_string(const scanned_token& token) {
 void lexer::state::settle_undecided(const rule_token* next) {
   undecided = false;
   if (!names.undecided_is_literal(next)) return;
-  if (!undecided_line_kept) {
-    undecided_note = current_line_note();
-    undecided_text_index = line_text_index;
-  } else if (undecided_note == no_entry) {
-    undecided_text_index = static_cast<std::uint32_t>(texts.size());
-    texts.push_back(kept_text);
-    undecided_note =
-        masks.add_line(undecided_word.line, undecided_text_index, kept_area_begin, kept_area_end);
+  std::uint32_t note = 0;
+  if (undecided_line_kept) {
+    note = note_of_kept(undecided_kept);
+    undecided_word.text_index = kept[undecided_kept].text_index;
+  } else {
+    note = current_line_note();
+    undecided_word.text_index = line_text_index;
   }
-  undecided_word.text_index = undecided_word.context_text_index = undecided_text_index;
-  masks.add_part(undecided_word.line, undecided_begin, undecided_end);
-  add(std::move(undecided_word), undecided_note);
+  undecided_word.context_text_index = context_entry(undecided_word, undecided_context);
+  for (const literal_part& part : undecided_parts) masks.add_part(part);
+  add(std::move(undecided_word), note);
 }
 
 std::uint32_t lexer::state::current_line_note() {
@@ -135,6 +167,22 @@ std::uint32_t lexer::state::current_line_note() {
         masks.add_line(line_number, line_text_index, layout.first_nonblank, layout.words_end);
   }
   return line_note;
+}
+
+std::uint32_t lexer::state::keep_current_line() {
+  return kept.keep(line_number, line->text, layout.first_nonblank, layout.words_end,
+                   line_text_index, line_note, line_note != no_entry);
+}
+
+std::uint32_t lexer::state::note_of_kept(std::uint32_t place) {
+  kept_line& k = kept[place];
+  if (!k.has_note) {
+    k.text_index = static_cast<std::uint32_t>(texts.size());
+    texts.push_back(k.text);
+    k.note = masks.add_line(k.line, k.text_index, k.area_begin, k.area_end);
+    k.has_note = true;
+  }
+  return k.note;
 }
 
 // Fingerprints are given at the end of the file, when all its literals are known.

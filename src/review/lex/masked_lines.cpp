@@ -14,7 +14,7 @@ constexpr char literal_mark = '\x1A';
 void masked_lines::intern_all(const std::vector<std::string>& texts, text_interner& interner,
                               std::vector<text_interner::number>& numbers) {
   // Parts are noted when their literals are decided, which may be lines later.
-  std::sort(parts_.begin(), parts_.end(), [](const part& a, const part& b) {
+  std::sort(parts_.begin(), parts_.end(), [](const literal_part& a, const literal_part& b) {
     return a.line != b.line ? a.line < b.line : a.begin < b.begin;
   });
   numbers.resize(lines_.size());
@@ -22,7 +22,7 @@ void masked_lines::intern_all(const std::vector<std::string>& texts, text_intern
     const line_note& note = lines_[i];
     const std::size_t next_part = static_cast<std::size_t>(
         std::lower_bound(parts_.begin(), parts_.end(), note.line,
-                         [](const part& p, line_number line) { return p.line < line; }) -
+                         [](const literal_part& p, line_number line) { return p.line < line; }) -
         parts_.begin());
     const std::string_view text = texts[note.text_index];
     masked_.clear();

@@ -17,6 +17,13 @@
 
 namespace litscan::review {
 
+// The part of a literal found on one line: bytes begin to end of that line's text.
+struct literal_part {
+  std::uint32_t line = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
 class masked_lines {
  public:
   using line_number = std::uint32_t;
@@ -34,10 +41,8 @@ class masked_lines {
     lines_.push_back({line, text_index, area_begin, area_end});
     return static_cast<std::uint32_t>(lines_.size() - 1);
   }
-  // Notes the part of a literal found on a line: bytes begin to end of its text.
-  void add_part(line_number line, std::size_t begin, std::size_t end) {
-    parts_.push_back({line, begin, end});
-  }
+  // Notes the part of a literal found on a line.
+  void add_part(const literal_part& part) { parts_.push_back(part); }
   // Sets numbers[i] to the number in interner of the masked text of the i-th line
   // noted.
   void intern_all(const std::vector<std::string>& texts, text_interner& interner,
@@ -50,14 +55,8 @@ class masked_lines {
     std::size_t area_begin;
     std::size_t area_end;
   };
-  struct part {
-    line_number line;
-    std::size_t begin;
-    std::size_t end;
-  };
-
   std::vector<line_note> lines_;
-  std::vector<part> parts_;
+  std::vector<literal_part> parts_;
   std::string masked_;  // the line being masked, before its blanks are folded
 };
 

@@ -33,6 +33,10 @@ class mode_clauses {
     else
       step_ = step::none;
   }
+  // True when token, seen next, would complete DEBUGGING MODE.
+  bool completes_debugging(const rule_token& token) const {
+    return token.is(word_id::mode) && step_ == step::after_debugging;
+  }
   // A new line begins: the clauses completed before it take effect.
   void next_line() {
     debugging_mode_ = debugging_mode_ || debugging_owed_;

@@ -105,6 +105,31 @@ TEST(ReviewFindings, AWordDecidedOnALaterLineKeepsItsOwnLine) {
   EXPECT_TRUE(found.texts.empty());
 }
 
+TEST(ReviewFindings, AJoinedNumberKeepsItsFirstLineAndItsLinesAsContext) {
+  const std::string first = "       MOVE 12";
+  const std::string last = "      -    34 TO X.";
+  file_findings found = lex_text(header + first + "\n      * note\n" + last);
+  ASSERT_EQ(found.findings.size(), 1u);
+  const finding& f = found.findings[0];
+  EXPECT_EQ(f.value, "1234");
+  EXPECT_EQ(f.content, "1234");
+  EXPECT_EQ(f.snippet, "12");
+  EXPECT_EQ(found.text_of(f), first);
+  EXPECT_EQ(found.context_text_of(f), first + "\n      * note\n" + last);
+
+  // A joined word that is a procedure name keeps no text.
+  found = lex_text(header + "       PERFORM 10\n      -    0.\n       GO TO 2\n      -    0.");
+  EXPECT_TRUE(found.findings.empty());
+  EXPECT_TRUE(found.texts.empty());
+
+  // A joined number that waits for the token after it keeps its own lines.
+  found = lex_text(header + "       PERFORM 1\n      -    0\n           TIMES.");
+  ASSERT_EQ(found.findings.size(), 1u);
+  EXPECT_EQ(found.findings[0].value, "10");
+  EXPECT_EQ(found.text_of(found.findings[0]), "       PERFORM 1");
+  EXPECT_EQ(found.context_text_of(found.findings[0]), "       PERFORM 1\n      -    0");
+}
+
 TEST(ReviewFindings, FingerprintRecipe) {
   // FNV-1a 64 of "src/PAY.cbl" 1F "number" 1F "statement" 1F "40" 1F
   // "MOVE " 1A " TO WS-HOURS." 1F "0", and so on, computed apart from this code: the

@@ -373,6 +373,65 @@ TEST(ReviewLexer, DecimalComma) {
   });
 }
 
+TEST(ReviewLexer, WordsContinuedOverLines) {
+  check({
+      {"PROCEDURE then -DIVISION is one word, not a header",
+       "       77  PROCEDURE\n      -    DIVISION PICTURE X.\n       MOVE 1 TO X.\n" + header +
+           "       MOVE 2 TO X.",
+       {"5:13-5:13 number statement 2"}},
+      {"a number joined over a continuation line spans its lines",
+       header + "       MOVE 12\n      -    34 TO X.",
+       {"2:13-3:13 number statement 1234"}},
+      {"comment, blank and directive lines are passed over; a joined word goes on again",
+       header + "       MOVE 1\n      * note\n\n      -\n      -    2\n      -    3.5 TO X.",
+       {"2:13-7:14 number statement 123.5"}},
+      {"a line that begins with a separator or a quote continues nothing",
+       header +
+           "       MOVE 1\n      -    , 2 TO X\n       MOVE 3\n      -    (4)\n       MOVE 5\n" +
+           "      -    'A'.",
+       {"2:13-2:13 number statement 1", "3:14-3:14 number statement 2",
+        "4:13-4:13 number statement 3", "5:13-5:13 number statement 4",
+        "6:13-6:13 number statement 5", "7:12-7:14 string statement 'A'"}},
+      {"a line that ends with a separator, a literal or a comment is not continued",
+       header + "       MOVE X(1)\n      -    2.\n       DISPLAY 'A'\n      -    3.\n" +
+           "       MOVE 4 *> four\n      -    5.",
+       {"2:15-2:15 number subscript 1", "3:12-3:12 number statement 2",
+        "4:16-4:18 string statement 'A'", "5:12-5:12 number statement 3",
+        "6:13-6:13 number statement 4", "7:12-7:12 number statement 5"}},
+      {"only a continuation line continues a word, and only in fixed format",
+       header + "       MOVE 12\n           34 TO X.",
+       {"2:13-2:14 number statement 12", "3:12-3:13 number statement 34"}},
+      {"free format has no continuation lines",
+       free_header + "MOVE 12\n-    34 TO X.",
+       {"2:6-2:7 number statement 12", "3:6-3:7 number statement 34"},
+       free_format},
+      {"the line of the rest of a word has no first word; the joined word may be a header",
+       header + "       1000\n      -    0.\n       MOVE 1\n      -    0.",
+       {"4:13-5:12 number statement 10"}},
+      {"a prefix joined to a word is no prefix: the string begins at its quote",
+       header + "       MOVE N\n      -    X'41' TO Y.",
+       {"3:13-3:16 string statement '41'"}},
+      {"a comma is no decimal comma at a line's start",
+       comma_clause + header + "       MOVE 1\n      -    ,5 TO X.",
+       {"3:13-3:13 number statement 1", "4:13-4:13 number statement 5"}},
+      {"a decimal comma inside a joined number",
+       comma_clause + header + "       MOVE 1\n      -    2,5 TO X.",
+       {"3:13-4:14 number statement 12,5"}},
+      {"a clause completed by a continued word takes effect from the next line",
+       "       SPECIAL-NAMES. DECIMAL-POINT IS COM\n      -    MA. MOVE 1,5 TO X.\n" + header +
+           "       MOVE 2,5 TO X.",
+       {"4:13-4:15 number statement 2,5"}},
+      {"DEBUGGING MODE ending a line puts the next debugging line in debugging mode",
+       "       SOURCE-COMPUTER. X WITH DEBUGGING MODE\n      D    .\n" + header +
+           "      D    MOVE 1 TO X.",
+       {"4:17-4:17 number statement 1"}},
+      {"DEBUGGING MO then -DE is the clause",
+       "       SOURCE-COMPUTER. X WITH DEBUGGING MO\n      -    DE.\n" + header +
+           "      D    MOVE 1 TO X.",
+       {"4:17-4:17 number statement 1"}},
+  });
+}
+
 TEST(ReviewLexer, CopyAndReplace) {
   check({
       {"COPY is skipped to its period",
