@@ -146,6 +146,10 @@ struct lexer::state {
   void take_number(finding&& found, const token_outcome& outcome,
                    std::span<const literal_part> parts, std::string_view context,
                    bool from_pending);
+  // Adds a number with its parts; it stands on the line being read, or on the kept
+  // line at place when line_kept.
+  void add_number(finding&& found, std::span<const literal_part> parts, std::string_view context,
+                  bool line_kept, std::uint32_t place);
   // The entry in texts of a finding's lines joined by LF, or its line's entry when it
   // stands on one line.
   std::uint32_t context_entry(const finding& found, std::string_view context);

@@ -86,10 +86,15 @@ void lexer::state::take_number(finding&& found, const token_outcome& outcome,
     undecided_context.assign(context);
     return;
   }
+  add_number(std::move(found), parts, context, from_pending, pending.kept);
+}
+
+void lexer::state::add_number(finding&& found, std::span<const literal_part> parts,
+                              std::string_view context, bool line_kept, std::uint32_t place) {
   std::uint32_t note = 0;
-  if (from_pending) {
-    note = note_of_kept(pending.kept);
-    found.text_index = kept[pending.kept].text_index;
+  if (line_kept) {
+    note = note_of_kept(place);
+    found.text_index = kept[place].text_index;
   } else {
     note = current_line_note();
     found.text_index = line_text_index;
@@ -146,17 +151,8 @@ bool lexer::state::read_string(const scanned_token& token) {
 void lexer::state::settle_undecided(const rule_token* next) {
   undecided = false;
   if (!names.undecided_is_literal(next)) return;
-  std::uint32_t note = 0;
-  if (undecided_line_kept) {
-    note = note_of_kept(undecided_kept);
-    undecided_word.text_index = kept[undecided_kept].text_index;
-  } else {
-    note = current_line_note();
-    undecided_word.text_index = line_text_index;
-  }
-  undecided_word.context_text_index = context_entry(undecided_word, undecided_context);
-  for (const literal_part& part : undecided_parts) masks.add_part(part);
-  add(std::move(undecided_word), note);
+  add_number(std::move(undecided_word), undecided_parts, undecided_context, undecided_line_kept,
+             undecided_kept);
 }
 
 std::uint32_t lexer::state::current_line_note() {
