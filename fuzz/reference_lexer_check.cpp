@@ -212,12 +212,14 @@ std::vector<lex_case> cases() {
        "",
        "      \xc3\xa9-1\n",
        {"1:8-1:9 number statement -1"}},
-      {"card column 72 counted in bytes, reported columns in characters",
+      // 72 bytes up to "AB", but a UTF-8 line's card columns count characters: the
+      // "C" after them stands in column 46, inside the text area.
+      {"card columns of a UTF-8 line counted in characters, as the reported ones",
        format::fixed,
        true,
        "",
        card(" DISPLAY \"" + e27 + "AB", "C"),
-       {"1:16-1:45 string statement \"" + e27 + "AB [" + e27 + "AB]"}},
+       {"1:16-1:46 string statement \"" + e27 + "ABC [" + e27 + "ABC]"}},
       {"an ISO-8859-1 line",
        format::free,
        true,
