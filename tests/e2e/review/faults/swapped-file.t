@@ -42,7 +42,7 @@ A path named on the command line is read whatever it is: the swap is for walked
 files only (the FIFO gets a writer here, so that the run can end).
 
   $ setup && rm src/V2.cbl && mkfifo src/V2.cbl
-  $ { program /dev/stdout 1 > src/V2.cbl & } ; timeout 20 "$LITSCAN" -R src/V2.cbl; echo "exit $?"
+  $ { cat src/V1.cbl > src/V2.cbl & } ; timeout 20 "$LITSCAN" -R src/V2.cbl; echo "exit $?"
   src/V2.cbl:3:20: string "LINE 1"
   exit 1
   $ wait
