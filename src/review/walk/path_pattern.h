@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace litscan::review {
 
@@ -28,6 +29,7 @@ class path_pattern {
  private:
   std::string written_;
   std::string body_;  // without the trailing "/" and, for a path pattern, the leading "/"
+  std::vector<std::string> parts_;  // a path pattern's components, taken apart once
   bool directories_only_ = false;
   bool is_path_ = false;
 };
