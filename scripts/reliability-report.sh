@@ -40,14 +40,19 @@ fuzz_checks() {
     sed -E 's/^Fuzz target: //; s/([.]) [A-Z(].*/\1/; s/ $//; s/\|/\\|/g; s/^(.)/\u\1/'
 }
 fuzz_rows=""
+# A summary left by an earlier run must not stand for this one.
+rm -f "$build/fuzz/summary.tsv"
 if FUZZ_JOBS="${FUZZ_JOBS:-1}" FUZZ_BUILD_DIR="$build/fuzz" \
-  bash "$root/fuzz/run.sh" --long "$fuzz_seconds" >/dev/null 2>&1 ||
+  bash "$root/fuzz/run.sh" --long "$fuzz_seconds" >"$work/fuzz.log" 2>&1 ||
   [[ -s "$build/fuzz/summary.tsv" ]]; then
   while IFS=$'\t' read -r target runs seconds _ result; do
     fuzz_rows+="| fuzz_$target | $(fuzz_checks "$target") | $runs | $seconds | $result |"$'\n'
   done <"$build/fuzz/summary.tsv"
 else
-  fuzz_rows="| (the fuzz targets did not build) | | | | FAILED |"$'\n'
+  # fuzz/run.sh stopped before the targets ran: a build failure, or the reference
+  # lexer failing its own check. Its first failure line says which.
+  why="$(grep -m 1 -E '^FAIL|error' "$work/fuzz.log" | cut -c1-160 | sed 's/|/\\|/g')"
+  fuzz_rows="| (none ran) | fuzz/run.sh stopped before the targets ran: ${why:-see its output} | | | FAILED |"$'\n'
 fi
 
 # --- fault transcripts ---
