@@ -1,6 +1,7 @@
 #include "review/output/csv_format.h"
 
 #include "review/output/number_text.h"
+#include "review/output/repeated_part.h"
 
 namespace litscan::review {
 
@@ -16,6 +17,7 @@ void append_number_field(std::string& out, std::uint64_t n) {
 }  // namespace
 
 void append_csv_field(std::string& out, std::string_view text) {
+  // Most fields need no quotes: one pass finds that, and the field goes in whole.
   if (text.find_first_of("\",\r\n") == std::string_view::npos) {
     out.append(text);
     return;
@@ -34,12 +36,17 @@ void csv_format::write_start(output_sink& out) {
 }
 
 void csv_format::format_file(const file_report& file, std::string& out) const {
+  // The two path fields, quoted once per file.
+  repeated_part paths;
+  const auto append_paths = [&file](std::string& into) {
+    append_csv_field(into, file.path);
+    into.push_back(',');
+    append_csv_field(into, file.root_path);
+    into.push_back(',');
+  };
   for (std::size_t i = 0; i < file.reported.size(); ++i) {
     const finding& f = file.reported_finding(i);
-    append_csv_field(out, file.path);
-    out.push_back(',');
-    append_csv_field(out, file.root_path);
-    out.push_back(',');
+    paths.append(out, append_paths);
     append_number_field(out, f.line);
     append_number_field(out, f.column);
     append_number_field(out, f.end_line);

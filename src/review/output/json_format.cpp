@@ -2,6 +2,7 @@
 
 #include "review/output/json_string.h"
 #include "review/output/number_text.h"
+#include "review/output/repeated_part.h"
 
 namespace litscan::review {
 
@@ -19,10 +20,18 @@ void append_string_member(std::string& out, std::string_view key, std::string_vi
   append_json_string(out, value);
 }
 
-void append_finding(std::string& out, const file_report& file, const finding& f) {
+// Appends the path members of every line of the file: escaped once per file.
+void append_path_members(std::string& out, const file_report& file, repeated_part& paths) {
+  paths.append(out, [&file](std::string& into) {
+    append_string_member(into, "path", file.path);
+    append_string_member(into, "root_path", file.root_path);
+  });
+}
+
+void append_finding(std::string& out, const file_report& file, const finding& f,
+                    repeated_part& paths) {
   out.append("{\"type\":\"finding\"");
-  append_string_member(out, "path", file.path);
-  append_string_member(out, "root_path", file.root_path);
+  append_path_members(out, file, paths);
   append_number_member(out, "line", f.line);
   append_number_member(out, "column", f.column);
   append_number_member(out, "end_line", f.end_line);
@@ -36,10 +45,10 @@ void append_finding(std::string& out, const file_report& file, const finding& f)
   out.append("\"}\n");
 }
 
-void append_diagnostic(std::string& out, const file_report& file, const diagnostic& d) {
+void append_diagnostic(std::string& out, const file_report& file, const diagnostic& d,
+                       repeated_part& paths) {
   out.append("{\"type\":\"diagnostic\"");
-  append_string_member(out, "path", file.path);
-  append_string_member(out, "root_path", file.root_path);
+  append_path_members(out, file, paths);
   append_string_member(out, "code", diagnostic_code_name(d.code));
   append_string_member(out, "message", diagnostic_message(d));
   out.append("}\n");
@@ -48,9 +57,10 @@ void append_diagnostic(std::string& out, const file_report& file, const diagnost
 }  // namespace
 
 void json_format::format_file(const file_report& file, std::string& out) const {
+  repeated_part paths;
   for (std::size_t i = 0; i < file.reported.size(); ++i)
-    append_finding(out, file, file.reported_finding(i));
-  for (const diagnostic& d : file.diagnostics) append_diagnostic(out, file, d);
+    append_finding(out, file, file.reported_finding(i), paths);
+  for (const diagnostic& d : file.diagnostics) append_diagnostic(out, file, d, paths);
 }
 
 void json_format::write_end(const run_summary& summary, output_sink& out) {
