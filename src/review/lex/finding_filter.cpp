@@ -1,7 +1,5 @@
 #include "review/lex/finding_filter.h"
 
-#include <algorithm>
-
 #include "review/lex/numeric_literal.h"
 #include "review/lex/string_literal.h"
 
@@ -19,8 +17,8 @@ void for_each_item(std::string_view list, Each each) {
   }
 }
 
-bool holds(const std::vector<std::string>& values, std::string_view value) {
-  return std::find(values.begin(), values.end(), value) != values.end();
+bool holds(const text_set& values, std::string_view value) {
+  return values.find(value) != values.end();
 }
 
 }  // namespace
@@ -46,13 +44,13 @@ bool finding_filter::add_skip(std::string_view list) {
 void finding_filter::add_ignore(std::string_view list) {
   for_each_item(list, [this](std::string_view item) {
     if (is_numeric_literal(item)) {
-      ignored_numbers_.push_back(normalise_number(item));
+      ignored_numbers_.insert(normalise_number(item));
     } else if (item.size() >= 2 && (item[0] == '"' || item[0] == '\'') && item.back() == item[0]) {
       std::string content;
       append_undoubled(content, item.substr(1, item.size() - 2), item[0]);
-      ignored_strings_.push_back(std::move(content));
+      ignored_strings_.insert(std::move(content));
     } else {
-      ignored_strings_.emplace_back(item);
+      ignored_strings_.emplace(item);
     }
   });
 }

@@ -1,13 +1,24 @@
 #pragma once
 // Which findings are reported: --skip leaves out contexts, --ignore leaves out values.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_set>
 
 #include "review/lex/finding.h"
 
 namespace litscan::review {
+
+// A set of texts looked up by string_view, without a string made for the lookup.
+struct text_hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+using text_set = std::unordered_set<std::string, text_hash, std::equal_to<>>;
 
 class finding_filter {
  public:
@@ -23,8 +34,9 @@ class finding_filter {
  private:
   bool skip_subscript_ = false;
   bool skip_exec_ = false;
-  std::vector<std::string> ignored_numbers_;  // normalised
-  std::vector<std::string> ignored_strings_;  // contents
+  // Sets, so that a long --ignore list costs one lookup per finding.
+  text_set ignored_numbers_;  // normalised
+  text_set ignored_strings_;  // contents
 };
 
 }  // namespace litscan::review
