@@ -22,23 +22,36 @@ struct walked_directory {
 
 // An open directory, closed once every directory inside it that is still to be read
 // has been opened from it: a long chain of directories costs one descriptor, not one
-// a level.
+// a level. The walk counts how many are open.
 class open_directory {
  public:
-  explicit open_directory(int descriptor) : descriptor_(descriptor) {}
-  ~open_directory() { close_directory(descriptor_); }
+  open_directory(int descriptor, std::size_t& open_count)
+      : descriptor_(descriptor), open_count_(open_count) {
+    ++open_count_;
+  }
+  ~open_directory() {
+    close_directory(descriptor_);
+    --open_count_;
+  }
   open_directory(const open_directory&) = delete;
   open_directory& operator=(const open_directory&) = delete;
   int descriptor() const { return descriptor_; }
 
  private:
   int descriptor_;
+  std::size_t& open_count_;
 };
+
+// The directories a walk keeps open for the directories inside them. A tree deep
+// and wide at once could hold one a level; past this many, a directory's
+// subdirectories are opened by their paths instead, so that the walk never runs out
+// of descriptors.
+constexpr std::size_t directories_kept_open = 256;
 
 // A directory still to be read.
 struct pending_directory {
   std::string below;                                  // its path below the named directory
-  std::shared_ptr<open_directory> parent;             // the directory it is in
+  std::shared_ptr<open_directory> parent;             // the directory it is in; null: open by path
   std::shared_ptr<const walked_directory> ancestors;  // that directory and those above it
   bool through_link = false;                          // reached through a followed link
 };
@@ -100,8 +113,11 @@ class directory_walk {
   // Opens the pending directory: the named one from the working directory, followed
   // as every named path is; any other from its parent, a link only when followed.
   sys_result<int> open(const pending_directory& next) const {
-    if (next.parent == nullptr)
+    if (next.below.empty())
       return open_directory_at(working_directory_descriptor, top_.c_str(), true);
+    if (next.parent == nullptr)
+      return open_directory_at(working_directory_descriptor, shown(next.below).c_str(),
+                               next.through_link);
     const std::size_t slash = next.below.rfind('/');
     const char* name = next.below.c_str() + (slash == std::string::npos ? 0 : slash + 1);
     return open_directory_at(next.parent->descriptor(), name, next.through_link);
@@ -111,7 +127,10 @@ class directory_walk {
     const sys_result<int> opened = open(next);
     next.parent.reset();
     if (!opened.ok()) return add_unreadable(next, opened.error());
-    const auto directory = std::make_shared<open_directory>(opened.value());
+    const auto directory = std::make_shared<open_directory>(opened.value(), open_count_);
+    // Inside a directory the walk cannot keep open, each one is opened by its path.
+    const std::shared_ptr<open_directory> parent =
+        open_count_ <= directories_kept_open ? directory : nullptr;
     const sys_result<node_status> status = open_node_status(directory->descriptor());
     if (!status.ok()) return add_unreadable(next, status.error());
     const auto walked = std::make_shared<const walked_directory>(
@@ -130,7 +149,7 @@ class directory_walk {
       if (settings_.patterns->excludes(name, below_root_, is_directory)) continue;
       if (is_directory)
         pending_.push_back(
-            {std::move(below), directory, walked, use == entry_use::directory_through_link});
+            {std::move(below), parent, walked, use == entry_use::directory_through_link});
       else if (settings_.patterns->includes(name, below_root_) &&
                !is_left_out(entry, directory->descriptor()))
         list_.add_file(prefix_ + below, below_root_,
@@ -177,6 +196,7 @@ class directory_walk {
   const std::string prefix_;
   const walk_settings& settings_;
   path_list& list_;
+  std::size_t open_count_ = 0;  // directories open now, counted by those still to be read
   std::vector<pending_directory> pending_;
   std::vector<directory_entry> entries_;
   std::string below_root_;  // the root path of the entry being looked at

@@ -3,6 +3,7 @@
 #include "review/walk/tree_walk.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,6 +269,31 @@ TEST_F(ReviewTreeWalk, ADirectoryReachedTwiceThroughLinksIsWalkedTwice) {
   link("../shared", "d/two");
   follow = true;
   EXPECT_EQ(walk({"d"}), (lines{"d/one/x.cbl", "d/two/x.cbl"}));
+}
+
+TEST_F(ReviewTreeWalk, ATreeDeepAndWideAtOnceNeverRunsOutOfDescriptors) {
+  // 400 levels, each with three leaf folders beside the one that goes on, under a
+  // limit of 300 descriptors: keeping every level's directory open for the folders
+  // still to be read beside the chain would run out of them.
+  std::string level = "t";
+  directory(level);
+  for (int i = 0; i < 400; ++i) {
+    for (const char* leaf : {"/b", "/c", "/d"}) {
+      directory(level + leaf);
+      file(level + leaf + "/x.cbl");
+    }
+    level += "/a";
+    directory(level);
+  }
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+  rlimit lowered = saved;
+  lowered.rlim_cur = 300;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  const lines found = walk({"t"});
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+  EXPECT_EQ(found.size(), 1200u);
+  for (const std::string& line : found) EXPECT_EQ(line.find(" unreadable"), std::string::npos);
 }
 
 TEST_F(ReviewTreeWalk, ATreeDeeperThanPathMaxIsWalkedWholeAndItsFilesOpen) {
