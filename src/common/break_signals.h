@@ -22,10 +22,19 @@ enum class closed_pipe : std::uint8_t {
 // pipe returns early), ignores SIGXFSZ and sets the action of SIGPIPE.
 void take_over_break_signals(closed_pipe pipe);
 
+// Sets what a write into a closed pipe does from now on.
+void set_closed_pipe(closed_pipe pipe);
+
+// Makes SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM and SIGPROF breaks too, or
+// gives them back their default action. A run that writes a file under a temporary
+// name takes them, since their default action would end it with that file left.
+void take_over_stray_signals();
+void release_stray_signals();
+
 // True once a break signal has come.
 bool break_requested();
 
-// Keeps the break signals away from the calling thread while it lives. Threads
+// Keeps the break signals, the stray ones too, away from the calling thread while it lives. Threads
 // started meanwhile inherit that, so the signals reach the thread that writes and
 // interrupt a write blocked on a full pipe.
 class break_signals_held_off {

@@ -16,10 +16,11 @@
 #include "review/output/github_format.h"
 #include "review/output/gitlab_format.h"
 #include "review/output/json_format.h"
-#include "review/output/output_file.h"
 #include "review/output/output_sink.h"
 #include "review/output/sarif_format.h"
+#include "review/output/sarif_size.h"
 #include "review/output/text_format.h"
+#include "review/output_steps.h"
 #include "review/review_options.h"
 #include "review/scan_pool/scan_pool.h"
 #include "review/sys/append_file.h"
@@ -79,8 +80,10 @@ int show(std::string_view text) {
   return output_failure("standard output", error_reason(out.error()));
 }
 
+// to_standard_output: the output goes to standard output, which may be a terminal.
 std::shared_ptr<report_format> make_format(const review_options& options,
-                                           const empty_run_notice& notice) {
+                                           const empty_run_notice& notice,
+                                           bool to_standard_output) {
   switch (options.format) {
     case output_format::json:
       return std::make_shared<json_format>();
@@ -97,8 +100,8 @@ std::shared_ptr<report_format> make_format(const review_options& options,
     case output_format::text:
       break;
   }
-  // Colour and control pictures are for a terminal, which an -o FILE never is.
-  const bool terminal = !options.output && is_terminal(standard_output);
+  // Colour and control pictures are for a terminal, which only standard output may be.
+  const bool terminal = to_standard_output && is_terminal(standard_output);
   text_style style;
   style.colour = options.colour == colour_choice::always ||
                  (options.colour == colour_choice::automatic && terminal);
@@ -163,13 +166,13 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
   return status_clean;
 }
 
-// Puts the output file in FILE's place once it is on disk; a break that comes
-// while it is flushed still leaves FILE as it was.
-int replace_output(output_file& file, std::string_view output_name) {
+// Puts the output in FILE's place once it is on disk; a break that comes while it
+// is flushed still leaves FILE as it was.
+int replace_output(output_destination& destination, std::string_view output_name) {
   std::string reason;
-  if (!file.sync(reason)) return output_failure(output_name, reason);
+  if (!destination.sync(reason)) return output_failure(output_name, reason);
   if (break_requested()) return status_break;
-  if (!file.replace(reason)) return output_failure(output_name, reason);
+  if (!destination.put_in_place(reason)) return output_failure(output_name, reason);
   return status_clean;
 }
 
@@ -189,6 +192,8 @@ int review(review_options& options) {
   // FILE untouched.
   path_base base;
   std::string reason;
+  // The files the run names or reads, which the -o FILE must not be.
+  run_inputs inputs;
   if (!find_path_base(options.root, base, reason)) return usage_error(reason);
   baseline_entries baseline;
   if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason)) {
@@ -196,25 +201,38 @@ int review(review_options& options) {
     if (break_requested()) return status_break;
     return usage_error(*options.baseline + ": " + reason);
   }
+  path_list paths;
+  if (!walk_paths(options, base, nullptr, paths)) return status_break;
+  for (const std::string& path : options.paths) inputs.add(path);
+  output_destination destination;
+  switch (prepare_output(options.output, inputs, paths, destination, reason)) {
+    case output_step::ready:
+      break;
+    case output_step::is_input:
+      return usage_error(*options.output + ": the output file is also an input");
+    case output_step::failed:
+      return output_failure(*options.output, reason);
+    case output_step::interrupted:
+      return status_break;
+  }
   const std::string output_name = options.output.value_or("standard output");
-  output_file file;
-  if (options.output && !file.create(*options.output, reason))
-    return output_failure(output_name, reason);
-  if (break_requested()) return status_break;
-
   const empty_run_notice notice{no_files_text(options.patterns.include_patterns()),
                                 options.allow_empty};
-  const std::shared_ptr<report_format> format = make_format(options, notice);
+  const std::shared_ptr<report_format> format =
+      make_format(options, notice, destination.way() == output_way::standard_output);
   std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
-  if (!walk_paths(options, base, options.output ? &file.identity() : nullptr, job->paths))
-    return status_break;
-  if (!options.output) grow_pipe(standard_output);
-  output_sink out(options.output ? file.descriptor() : standard_output);
+  job->paths = std::move(paths);
+  if (destination.way() == output_way::standard_output) grow_pipe(standard_output);
+  output_sink out(destination.descriptor());
   run_summary summary;
   const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
   int status = scan_and_write(std::move(job), jobs, *format, notice, output_name, out, summary);
-  if (status == status_clean && options.output) status = replace_output(file, output_name);
+  if (status == status_clean) status = replace_output(destination, output_name);
   if (status != status_clean) return status;
+  if (options.format == output_format::sarif) {
+    const std::string warning = sarif_size_warning(sarif_results(summary));
+    if (!warning.empty()) write_message_line("litscan: " + warning);
+  }
   if (options.format == output_format::github)
     append_job_summary(static_cast<const github_format&>(*format), summary);
   if (options.stats) write_message_line(stats_line(summary));
@@ -235,6 +253,7 @@ int run_command_line(int argc, char** argv) {
     case command_line_outcome::run:
       break;
   }
+  guard_output_signals(options.output);
   return review(options);
 }
 

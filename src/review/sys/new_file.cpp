@@ -1,6 +1,7 @@
 #include "review/sys/new_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,11 @@ sys_result<> sync_and_close(int descriptor) {
   return {};
 }
 
+sys_result<> close_written(int descriptor) {
+  if (close(descriptor) != 0) return sys_error{errno};
+  return {};
+}
+
 void close_file(int descriptor) {
   close(descriptor);
 }
@@ -35,8 +41,19 @@ void remove_file(const char* path) {
   unlink(path);
 }
 
+sys_result<int> open_for_writing(const char* path) {
+  const int descriptor = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (descriptor < 0) return sys_error{errno};
+  return descriptor;
+}
+
 long process_id() {
   return static_cast<long>(getpid());
+}
+
+bool process_exists(long id) {
+  // Signal 0 checks the process without sending anything; EPERM means it exists.
+  return kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace litscan::review

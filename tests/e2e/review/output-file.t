@@ -36,15 +36,19 @@ another mode.
   $ chmod 600 out.txt && (umask 002; "$LITSCAN" -R tree -o out.txt); stat -c %a out.txt
   664
 
-A FILE that is a symbolic link is replaced by a plain file; the file it led to
-stays as it was.
+A FILE that is a symbolic link stays a link: the file at its end is replaced, in
+its own directory, and a dangling link creates the path it names.
 
-  $ echo kept > target.txt && ln -s target.txt link.txt
-  $ "$LITSCAN" -R tree -o link.txt; stat -c %F link.txt; cat target.txt
-  regular file
-  kept
-  $ "$LITSCAN" -R tree | cmp - link.txt && echo "it holds the output"
-  it holds the output
+  $ mkdir reports && echo old > reports/target.txt && ln -s reports/target.txt link.txt
+  $ "$LITSCAN" -R tree -o link.txt; readlink link.txt
+  reports/target.txt
+  $ "$LITSCAN" -R tree | cmp - reports/target.txt && echo "its target holds the output"
+  its target holds the output
+  $ ln -s reports/new.txt dangling.txt && "$LITSCAN" -R tree -o dangling.txt; readlink dangling.txt
+  reports/new.txt
+  $ cmp reports/new.txt reports/target.txt && ls -A reports
+  new.txt
+  target.txt
 
 The temporary file is never scanned, even where the walk would take it: here
 every name is taken, hidden ones too, and FILE lies in the walked directory.
@@ -76,29 +80,41 @@ After a usage error FILE is not touched, whichever comes first.
   litscan: invalid number of jobs '0' (use a whole number of 1 or more)
   Try 'litscan --help'.
   exit 2
-  $ cat out.txt; ls -A | grep -c '^\.litscan'
+  $ cat out.txt; ls -A | grep -c '\.litscan-[0-9]*\.tmp$'
   old
   0
   [1]
 
 A FILE that cannot be written to is told as "litscan: FILE: REASON", with status 2,
 before anything is scanned (the missing path would be told): one in a directory
-that does not exist, an empty name, and a directory. A device or a fifo is not
-replaced by a plain file either.
+that does not exist, an empty name, a directory, and a link to a directory.
 
-  $ mkfifo fifo
-  $ for file in nodir/out.txt '' tree fifo; do "$LITSCAN" -R tree nothere -o "$file"; echo "exit $?"; done
+  $ ln -s tree treelink
+  $ for file in nodir/out.txt '' tree treelink; do "$LITSCAN" -R tree nothere -o "$file"; echo "exit $?"; done
   litscan: nodir/out.txt: No such file or directory
   exit 2
   litscan: : No such file or directory
   exit 2
   litscan: tree: Is a directory
   exit 2
-  litscan: fifo: not a regular file
+  litscan: treelink: Is a directory
   exit 2
-  $ stat -c %F fifo tree
-  fifo
+  $ stat -c %F tree treelink
   directory
+  symbolic link
+
+A FILE that exists and is not a regular file, links followed, is written as the
+shell's ">" would write it: a device, and a fifo, which the run waits on until a
+reader opens it. It stays what it is.
+
+  $ "$LITSCAN" -R tree -o /dev/null; echo "exit $?"
+  exit 1
+  $ mkfifo fifo && ln -s fifo fifolink
+  $ cat fifo > from-fifo & reader=$!
+  $ "$LITSCAN" -R tree -o fifolink; echo "exit $?"; wait $reader
+  exit 1
+  $ "$LITSCAN" -R tree | cmp - from-fifo && stat -c %F fifo
+  fifo
 
 Colour only with --color=always, which colours FILE as it would colour standard
 output. On a terminal, the default colours nothing in FILE, and control

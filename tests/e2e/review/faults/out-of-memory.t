@@ -25,7 +25,7 @@ scans it: the calling thread with one job, a scanning thread with more.
 
   $ for jobs in 1 2 8; do
   >   starved 4000000 -R -j$jobs --format=json A.cbl BIG.cbl C.cbl -o out.txt; echo "exit $?"
-  >   cat out.txt; ls -A | grep '^\.litscan' | wc -l
+  >   cat out.txt; ls -A | grep '\.litscan-[0-9]*\.tmp$' | wc -l
   > done
   litscan: out of memory
   exit 2
@@ -46,6 +46,6 @@ exists, fails the same way.
   $ starved 200000 -R A.cbl -o out.txt; echo "exit $?"
   litscan: out of memory
   exit 2
-  $ cat out.txt; ls -A | grep '^\.litscan' | wc -l
+  $ cat out.txt; ls -A | grep '\.litscan-[0-9]*\.tmp$' | wc -l
   old
   0

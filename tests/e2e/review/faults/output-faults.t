@@ -14,13 +14,13 @@ one writes to, whose open blocks until the break comes.
   $ mkdir half && mv tree/G1* half/ && mkfifo stuck.cbl && mkfifo messages
   $ "$LITSCAN" -R half nothere stuck.cbl tree -o out.txt 2>messages & pid=$!
   $ { read -r line; echo "$line"
-  >   [ -s .litscan-$pid-0.tmp ] && echo "the temporary file holds the first half"
+  >   [ -s .out.txt.litscan-$pid.tmp ] && echo "the temporary file holds the first half"
   >   kill -INT "$pid"; cat; } <messages
   litscan: nothere: No such file or directory
   the temporary file holds the first half
   $ wait "$pid"; echo "exit $?"
   exit 64
-  $ cat out.txt; ls -A | grep -c '^\.litscan'
+  $ cat out.txt; ls -A | grep -c '\.litscan-[0-9]*\.tmp$'
   old
   0
   [1]
@@ -33,7 +33,7 @@ subshell; its messages go through a pipe.
   $ (ulimit -f 64; "$LITSCAN" -R --format=json tree -o out.txt 2>&1; echo "exit $?") | cat
   litscan: out.txt: File too large
   exit 2
-  $ cat out.txt; ls -A | grep -c '^\.litscan'
+  $ cat out.txt; ls -A | grep -c '\.litscan-[0-9]*\.tmp$'
   old
   0
   [1]
