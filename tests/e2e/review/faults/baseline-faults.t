@@ -43,12 +43,17 @@ A json output with no finding is a whole, empty baseline.
   $ "$LITSCAN" -R --baseline=nothing.json src/PAY.cbl | wc -l
   3
 
-A json output of an older litscan, whose findings have a path and no root path,
-gets a message of its own.
+An output of an older litscan gets a message of its own: a json output whose
+findings have a path and no root path, and a sarif log whose results carry only
+the older fingerprint.
 
   $ sed 's/"root_path":"[^"]*",//' base.json > older.json
-  $ "$LITSCAN" -R --baseline=older.json src; echo "exit $?"
+  $ sed 's|"literal/v2"|"literal/v1"|' base.sarif > older.sarif
+  $ for base in older.json older.sarif; do "$LITSCAN" -R --baseline=$base src; echo "exit $?"; done
   litscan: older.json: made by an older litscan (literal/v1); run it again to refresh the baseline
+  Try 'litscan --help'.
+  exit 2
+  litscan: older.sarif: made by an older litscan (literal/v1); run it again to refresh the baseline
   Try 'litscan --help'.
   exit 2
 

@@ -271,6 +271,27 @@ TEST(ReviewBaseline, RefusesWhatIsNoBaselineSayingWhereAndWhy) {
   }
 }
 
+// A sarif log of one litscan run with these results.
+std::string litscan_run(const std::string& results) {
+  return "{\"runs\":[{\"tool\":{\"driver\":{\"name\":\"litscan\"}},\"results\":[" + results +
+         "]}]}";
+}
+
+TEST(ReviewBaseline, ASarifLogIsOlderOnlyWhenNoResultOfALitscanRunHasTheCurrentKey) {
+  const std::string current = "{\"partialFingerprints\":{\"literal/v2\":\"0123456789abcdef\"}}";
+  const std::string older = "{\"partialFingerprints\":{\"literal/v1\":\"1111111111111111\"}}";
+  const std::string other_run =
+      "{\"tool\":{\"driver\":{\"name\":\"other\"}},\"results\":[" + older + "]}";
+  for (const std::string& text :
+       {litscan_run(current + "," + older), litscan_run(""),
+        "{\"runs\":[" + other_run + ",{\"tool\":{\"driver\":{\"name\":\"litscan\"}},\"results\":[" +
+            current + "]}]}"}) {
+    SCOPED_TRACE(text);
+    const read_outcome outcome = read_text(text);
+    EXPECT_TRUE(outcome.read) << outcome.reason;
+  }
+}
+
 TEST(ReviewBaseline, RefusesTheOutputOfAnOlderLitscanOnceItIsWhole) {
   const std::string older_finding =
       "{\"type\":\"finding\",\"path\":\"a.cbl\",\"line\":1,\"fingerprint\":\"0123456789abcdef\"}\n";
@@ -282,8 +303,13 @@ TEST(ReviewBaseline, RefusesTheOutputOfAnOlderLitscanOnceItIsWhole) {
   } cases[] = {
       {older_finding + "{\"type\":\"summary\",\"findings\":1}\n", older},
       {"\xEF\xBB\xBF" + older_finding + "{\"type\":\"summary\",\"findings\":1}\n", older},
+      {litscan_run("{\"partialFingerprints\":{\"literal/v1\":\"0123456789abcdef\"}}"), older},
+      {litscan_run("{\"suppressions\":[{}],\"partialFingerprints\":{\"literal/v1\":1}}"), older},
       // Completeness is checked first.
       {older_finding, "not a complete output of litscan (its last line is not the summary line)"},
+      {"{\"runs\":[{\"results\":[{\"partialFingerprints\":{\"literal/v1\":\"0123456789abcdef\"}}"
+       "]}]}",
+       "not a complete output of litscan (no run of litscan)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
