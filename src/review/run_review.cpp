@@ -25,7 +25,6 @@
 #include "review/scan_pool/scan_pool.h"
 #include "review/sys/append_file.h"
 #include "review/sys/error_text.h"
-#include "review/sys/file_identity.h"
 #include "review/sys/message_line.h"
 #include "review/sys/pipe_size.h"
 #include "review/sys/processors.h"
@@ -110,10 +109,8 @@ std::shared_ptr<report_format> make_format(const review_options& options,
 }
 
 // Walks the named paths ("." when none is named) into the list; false after a break.
-bool walk_paths(const review_options& options, const path_base& base, const file_identity* left_out,
-                path_list& paths) {
-  const walk_settings settings{&options.patterns, options.hidden, left_out, &base,
-                               options.follow_links};
+bool walk_paths(const review_options& options, const path_base& base, path_list& paths) {
+  const walk_settings settings{&options.patterns, options.hidden, &base, options.follow_links};
   if (options.paths.empty()) return add_named_path(".", settings, paths);
   for (const std::string& path : options.paths)
     if (!add_named_path(path, settings, paths)) return false;
@@ -202,7 +199,7 @@ int review(review_options& options) {
     return usage_error(*options.baseline + ": " + reason);
   }
   path_list paths;
-  if (!walk_paths(options, base, nullptr, paths)) return status_break;
+  if (!walk_paths(options, base, paths)) return status_break;
   for (const std::string& path : options.paths) inputs.add(path);
   output_destination destination;
   switch (prepare_output(options.output, inputs, paths, destination, reason)) {

@@ -150,8 +150,7 @@ class directory_walk {
       if (is_directory)
         pending_.push_back(
             {std::move(below), parent, walked, use == entry_use::directory_through_link});
-      else if (settings_.patterns->includes(name, below_root_) &&
-               !is_left_out(entry, directory->descriptor()))
+      else if (settings_.patterns->includes(name, below_root_))
         list_.add_file(prefix_ + below, below_root_,
                        use == entry_use::file ? file_origin::walked : file_origin::walked_link);
     }
@@ -179,16 +178,6 @@ class directory_walk {
     if (target.value().kind != node_kind::directory || is_loop(target.value(), &walked))
       return entry_use::none;
     return entry_use::directory_through_link;
-  }
-
-  // True for the file that the walk must not take: the name is compared first, so
-  // that only an entry of that name costs a stat.
-  bool is_left_out(const directory_entry& entry, int directory) const {
-    const file_identity* left_out = settings_.left_out;
-    if (left_out == nullptr || entry.name != left_out->name) return false;
-    const sys_result<node_status> status = entry_status(directory, entry.name.c_str(), true);
-    return status.ok() && status.value().device == left_out->device &&
-           status.value().inode == left_out->inode;
   }
 
   const std::string& top_;

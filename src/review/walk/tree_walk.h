@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "review/sys/file_identity.h"
 #include "review/walk/file_patterns.h"
 #include "review/walk/path_list.h"
 #include "review/walk/root_path.h"
@@ -12,9 +11,8 @@ namespace litscan::review {
 
 struct walk_settings {
   const file_patterns* patterns = nullptr;
-  bool hidden = false;                      // also take names that begin with "."
-  const file_identity* left_out = nullptr;  // a file never taken, such as the run's own output
-  const path_base* base = nullptr;          // where root paths are made from
+  bool hidden = false;              // also take names that begin with "."
+  const path_base* base = nullptr;  // where root paths are made from
   // Follow the symbolic links met in a walk (--follow); else they are passed over.
   bool follow_links = false;
 };

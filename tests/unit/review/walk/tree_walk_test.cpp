@@ -38,7 +38,7 @@ class ReviewTreeWalk : public ::testing::Test {
     ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0) << path;
   }
   void make_links();
-  walk_settings settings() const { return {&patterns, hidden, nullptr, &base, follow}; }
+  walk_settings settings() const { return {&patterns, hidden, &base, follow}; }
 
   // The list for the named paths, one line per entry: its shown path, and for a
   // failure its state and errno.
@@ -60,7 +60,7 @@ class ReviewTreeWalk : public ::testing::Test {
   // Root paths made from the folder, the root and the working directory both.
   std::vector<std::string> root_paths(const std::vector<std::string>& named) {
     path_list list;
-    const walk_settings settings{&patterns, hidden, nullptr, &base};
+    const walk_settings settings{&patterns, hidden, &base};
     for (const std::string& path : named) EXPECT_TRUE(add_named_path(path, settings, list));
     std::vector<std::string> roots;
     for (std::size_t i = 0; i < list.size(); ++i) roots.emplace_back(list[i].root);
