@@ -100,3 +100,16 @@ run with 64 and no message. The test waits until the run is blocked in that open
   > done; kill -INT $pid; wait $pid; echo "exit $?"
   exit 64
   $ cat err
+
+So does a break while the baseline is being read, here a fifo whose writer has
+sent part of a line and is still there.
+
+  $ mkfifo half.json
+  $ (printf '{"type"'; exec sleep 60) > half.json & writer=$!
+  $ "$LITSCAN" -R --baseline=half.json src 2>err & pid=$!
+  $ for i in $(seq 1000); do
+  >   case "$(cat /proc/$pid/wchan 2>/dev/null)" in *pipe_read) break;; esac; sleep 0.01
+  > done; kill -INT $pid; wait $pid; echo "exit $?"
+  exit 64
+  $ cat err; { kill $writer; wait $writer; } 2>/dev/null; echo "the writer is gone"
+  the writer is gone
