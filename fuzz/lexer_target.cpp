@@ -7,7 +7,8 @@
 // The first byte chooses the options: bit 0 free format, bit 1 the whole file as
 // procedure text, bits 2-3 what stands in front of every line (nothing; six spaces,
 // so that the input's first byte of a line is its indicator; seven spaces, so that it
-// is text; six digits). The rest is the file.
+// is text; six digits), bit 4 decimal-comma mode from the first line. The rest is the
+// file.
 
 #include <cstdint>
 #include <cstdio>
@@ -61,8 +62,9 @@ std::string render(const review::file_findings& out, const review::finding& f) {
 // What the lexer's output must hold whatever the reference says.
 void check_alone(const review::file_findings& got, const reference::result& want) {
   const auto lines = input.lines();
-  std::map<std::tuple<review::literal_kind, std::string, std::string>, std::size_t> seen;
-  std::map<std::uint32_t, std::string> norms;  // normalised text by line
+  std::map<std::tuple<review::literal_kind, review::literal_context, std::string, std::string>,
+           std::size_t>
+      seen;
   for (std::size_t i = 0; i < got.findings.size(); ++i) {
     const review::finding& f = got.findings[i];
     auto require = [&](bool holds, const char* what) {
@@ -86,14 +88,15 @@ void check_alone(const review::file_findings& got, const reference::result& want
     require(got.context_text_of(f) == joined, "context text is the literal's lines joined by LF");
     require(f.value.starts_with(f.snippet), "the snippet begins the value");
     if (f.kind == review::literal_kind::number)
-      require(f.content == f.value && f.snippet == f.value, "a number is its own content");
-    if (!norms.contains(f.line))
-      norms[f.line] = reference::normalised_text(lines[f.line - 1], want.line_formats[f.line - 1]);
-    const std::string& norm = norms[f.line];
-    const std::size_t index = seen[{f.kind, f.value, norm}]++;
-    require(f.fingerprint ==
-                reference::fingerprint(path, review::kind_name(f.kind), f.value, norm, index),
-            "fingerprint as recomputed from path, kind, value, text and occurrence");
+      require(f.content == f.value, "a number is its own content");
+    // The masked text needs every literal of the line: the reference's is taken.
+    const auto masked = want.masked_texts.find(f.line);
+    require(masked != want.masked_texts.end(), "a literal begins on a line the reference masks");
+    const std::size_t index = seen[{f.kind, f.context, f.value, masked->second}]++;
+    require(f.fingerprint == reference::fingerprint(path, review::kind_name(f.kind),
+                                                    review::context_name(f.context), f.value,
+                                                    masked->second, index),
+            "fingerprint as recomputed from its fields and the masked text");
   }
 }
 
@@ -129,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t choice = data[0];
   const review::lexer_options options{
       (choice & 1) != 0 ? review::source_format::free : review::source_format::fixed,
-      (choice & 2) != 0};
+      (choice & 2) != 0, (choice & 16) != 0};
   input.assign(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1),
                sequence_areas[choice >> 2 & 3]);
 
@@ -138,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       reference::lex(path, input.lines(),
                      {options.format == review::source_format::free ? reference::format::free
                                                                     : reference::format::fixed,
-                      options.whole_file});
+                      options.whole_file, options.decimal_comma});
   check_alone(got, want);
   compare(got, want);
   return 0;

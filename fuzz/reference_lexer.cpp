@@ -222,23 +222,22 @@ void escape_into(std::string& out, std::string_view text) {
   }
 }
 
-}  // namespace
-
-std::string_view kind_name(bool is_string) {
-  return is_string ? "string" : "number";
-}
-
-std::string_view context_name(context c) {
-  return c == context::exec ? "exec" : c == context::subscript ? "subscript" : "statement";
-}
-
-std::string normalised_text(const source_line& line, format f) {
-  // A character belongs to the area of the card column its first byte stands in.
+// The masked text of line `line` (from 1): its text area (fixed: card columns 8-72;
+// free: all of it) with the characters of each literal part on it replaced by one
+// 0x1A, then runs of blanks made one space, leading and trailing blanks dropped.
+std::string masked_text(std::string_view text, format f, std::uint32_t line,
+                        const std::vector<token_part>& parts) {
+  const card_line cs = card_characters(text);
   std::string area;
-  std::uint32_t card = 0;
-  for (std::size_t i = 0; i < line.text.size(); ++i) {
-    if ((static_cast<unsigned char>(line.text[i]) & 0xc0) != 0x80) card = line.card_column(i);
-    if (f == format::free || (card >= 8 && card <= 72)) area += line.text[i];
+  for (std::size_t c = 0; c < cs.chars.size(); ++c) {
+    if (f == format::fixed && (cs.chars[c].card < 8 || cs.chars[c].card > 72)) continue;
+    bool masked = false;
+    for (const token_part& p : parts) {
+      if (p.line + 1 != line || c < p.first || c > p.last) continue;
+      masked = true;
+      if (c == p.first) area += '\x1a';
+    }
+    if (!masked) area += cs.chars[c].bytes;
   }
   std::string out;
   bool blank_run = false;
@@ -254,8 +253,19 @@ std::string normalised_text(const source_line& line, format f) {
   return out;
 }
 
-std::uint64_t fingerprint(std::string_view path, std::string_view kind, std::string_view value,
-                          std::string_view normalised, std::size_t occurrence) {
+}  // namespace
+
+std::string_view kind_name(bool is_string) {
+  return is_string ? "string" : "number";
+}
+
+std::string_view context_name(context c) {
+  return c == context::exec ? "exec" : c == context::subscript ? "subscript" : "statement";
+}
+
+std::uint64_t fingerprint(std::string_view root_path, std::string_view kind,
+                          std::string_view context, std::string_view value, std::string_view masked,
+                          std::size_t occurrence) {
   std::uint64_t hash = 0xcbf29ce484222325u;
   auto add = [&](std::string_view bytes) {
     for (const char c : bytes) {
@@ -264,8 +274,8 @@ std::uint64_t fingerprint(std::string_view path, std::string_view kind, std::str
     }
   };
   const std::string index = std::to_string(occurrence);
-  const std::string_view fields[] = {path, kind, value, normalised, index};
-  for (std::size_t i = 0; i < 5; ++i) {
+  const std::string_view fields[] = {root_path, kind, context, value, masked, index};
+  for (std::size_t i = 0; i < 6; ++i) {
     if (i != 0) add("\x1f");
     add(fields[i]);
   }
@@ -273,13 +283,14 @@ std::uint64_t fingerprint(std::string_view path, std::string_view kind, std::str
 }
 
 result lex(std::string_view path, std::span<const source_line> lines, const options& opts) {
-  const token_list list = tokenize(lines, opts.start);
+  const token_list list = tokenize(lines, opts.start, opts.decimal_comma);
   result out;
-  out.line_formats = list.line_formats;
   walker w(list, opts.whole_file);
   const auto found = w.run(out.found_procedure_part);
-  std::map<std::tuple<bool, std::string, std::string>, std::size_t> seen;
-  std::map<std::uint32_t, std::string> norms;  // normalised text by line
+  std::vector<token_part> parts;  // of every literal found
+  for (const auto& [k, ctx] : found)
+    parts.insert(parts.end(), list.tokens[k].parts.begin(), list.tokens[k].parts.end());
+  std::map<std::tuple<bool, context, std::string, std::string>, std::size_t> seen;
   for (const auto& [k, ctx] : found) {
     const token& t = list.tokens[k];
     literal l;
@@ -288,15 +299,17 @@ result lex(std::string_view path, std::span<const source_line> lines, const opti
     l.context = ctx;
     l.value = t.text;
     l.content = l.is_string ? t.content : t.text;
-    l.snippet = l.is_string ? t.snippet : t.text;
+    l.snippet = t.snippet;
     l.text = lines[l.start.line - 1].text;
     l.context_text = join_lines(lines, l.start.line, l.end.line);
     const std::uint32_t line = l.start.line;
-    if (!norms.contains(line))
-      norms[line] = normalised_text(lines[line - 1], out.line_formats[line - 1]);
-    const std::string& norm = norms[line];
-    const std::size_t index = seen[{l.is_string, l.value, norm}]++;
-    l.fingerprint = fingerprint(path, kind_name(l.is_string), l.value, norm, index);
+    if (!out.masked_texts.contains(line))
+      out.masked_texts[line] =
+          masked_text(lines[line - 1].text, list.line_formats[line - 1], line, parts);
+    const std::string& masked = out.masked_texts[line];
+    const std::size_t index = seen[{l.is_string, ctx, l.value, masked}]++;
+    l.fingerprint =
+        fingerprint(path, kind_name(l.is_string), context_name(ctx), l.value, masked, index);
     out.literals.push_back(std::move(l));
   }
   return out;

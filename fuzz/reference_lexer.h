@@ -6,6 +6,7 @@
 // right is.
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ namespace reference {
 struct options {
   format start = format::fixed;
   bool whole_file = false;
+  bool decimal_comma = false;  // every line in decimal-comma mode
 };
 
 enum class context : std::uint8_t { statement, subscript, exec };
@@ -40,21 +42,19 @@ struct literal {
 struct result {
   std::vector<literal> literals;
   bool found_procedure_part = false;
-  // The format each line was read in (what the fingerprint's text area depends on).
-  std::vector<format> line_formats;
+  // The masked text of each line that a literal begins on, by line number.
+  std::map<std::uint32_t, std::string> masked_texts;
 };
 
 // Every literal of the procedure parts of one file, by position.
 result lex(std::string_view path, std::span<const litscan::review::source_line> lines,
            const options& opts);
 
-// The line's text area (fixed: card columns 8-72; free: all of it), runs of blanks made
-// one space, leading and trailing blanks dropped.
-std::string normalised_text(const litscan::review::source_line& line, format f);
-
-// FNV-1a 64 over path, kind, value, normalised text and occurrence index, joined by 0x1F.
-std::uint64_t fingerprint(std::string_view path, std::string_view kind, std::string_view value,
-                          std::string_view normalised, std::size_t occurrence);
+// FNV-1a 64 over the root path, kind, context, value, masked text and occurrence
+// index, joined by 0x1F.
+std::uint64_t fingerprint(std::string_view root_path, std::string_view kind,
+                          std::string_view context, std::string_view value, std::string_view masked,
+                          std::size_t occurrence);
 
 std::string_view kind_name(bool is_string);
 std::string_view context_name(context c);

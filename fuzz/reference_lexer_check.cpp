@@ -31,6 +31,7 @@ struct lex_case {
   std::string source;
   std::vector<std::string> expected;  // line:column-end_line:end_column kind context value
   bool found = true;
+  bool decimal_comma = false;
 };
 
 // A finding as the cases write it; a string's content follows in brackets.
@@ -48,13 +49,14 @@ std::string compact(const reference::literal& l) {
 reference::result lex(const lex_case& c) {
   fuzzing::input_lines lines;
   lines.assign(c.source, c.sequence);
-  return reference::lex(path, lines.lines(), {c.start, c.whole_file});
+  return reference::lex(path, lines.lines(), {c.start, c.whole_file, c.decimal_comma});
 }
 
 std::vector<lex_case> cases() {
   const std::string fill(53, ' ');
-  std::string e27;  // 27 two-byte characters
-  for (int i = 0; i < 27; ++i) e27 += "\xc3\xa9";
+  std::string e27;  // 27 two-byte characters of one card column each
+  std::string w27;  // 27 wide characters of two card columns each
+  for (int i = 0; i < 27; ++i) e27 += "\xc3\xa9", w27 += "\xe6\x97\xa5";
   return {
       {"a TAB before the text",
        format::fixed,
@@ -200,11 +202,17 @@ std::vector<lex_case> cases() {
        card(" DISPLAY \"" + std::string(56, 'A'), "ZZZZ") + "      -    \"B\"\n",
        {"1:16-2:14 string statement \"" + std::string(56, 'A') + "B\" [" + std::string(56, 'A') +
         "B]"}},
-      {"a two-byte character takes two card columns",
+      {"a two-byte character takes one card column: the * after it is the indicator",
        format::fixed,
        true,
        "",
-       "00010\xc3\xa9 MOVE 1.\n",
+       "00001\xc3\xa9*MOVE 1.\n",
+       {}},
+      {"a wide character takes two card columns: it covers column 7",
+       format::fixed,
+       true,
+       "",
+       "00010\xe6\x97\xa5*MOVE 1.\n",
        {"1:13-1:13 number statement 1"}},
       {"a two-byte character in column 7 is all indicator",
        format::fixed,
@@ -212,14 +220,79 @@ std::vector<lex_case> cases() {
        "",
        "      \xc3\xa9-1\n",
        {"1:8-1:9 number statement -1"}},
-      // 72 bytes up to "AB", but a UTF-8 line's card columns count characters: the
-      // "C" after them stands in column 46, inside the text area.
-      {"card columns of a UTF-8 line counted in characters, as the reported ones",
+      {"card column 72 counted by characters: accented letters take one each",
        format::fixed,
        true,
        "",
-       card(" DISPLAY \"" + e27 + "AB", "C"),
+       "000100 DISPLAY \"" + e27 + "ABC\n",
        {"1:16-1:46 string statement \"" + e27 + "ABC [" + e27 + "ABC]"}},
+      {"card column 72 counted by characters: wide ones take two, reported columns one",
+       format::fixed,
+       true,
+       "",
+       "000100 DISPLAY \"" + w27 + "ABC\n",
+       {"1:16-1:45 string statement \"" + w27 + "AB [" + w27 + "AB]"}},
+      {"decimal comma: the clause, then a comma between two digits in the word",
+       format::fixed,
+       true,
+       six,
+       " DECIMAL-POINT IS COMMA.\n MOVE 1,25 1, 25 1,2,3 A1,5 TO X.\n",
+       {"2:13-2:16 number statement 1,25", "2:18-2:18 number statement 1",
+        "2:21-2:22 number statement 25"}},
+      {"decimal comma: from the line after the clause, which may span lines",
+       format::fixed,
+       true,
+       six,
+       " MOVE 1,5 DECIMAL-POINT\n*c\n , COMMA 2,5.\n MOVE 3,5.\n",
+       {"1:13-1:13 number statement 1", "1:15-1:15 number statement 5",
+        "3:16-3:16 number statement 2", "3:18-3:18 number statement 5",
+        "4:13-4:15 number statement 3,5"}},
+      {"decimal comma from the first line by option",
+       format::free,
+       true,
+       "",
+       "MOVE 1,5E+3 TO X(2,3).\n",
+       {"1:6-1:11 number statement 1,5E+3", "1:18-1:20 number subscript 2,3"},
+       true,
+       true},
+      {"a word continued over a continuation line: PROCEDURE -DIVISION is no header",
+       format::fixed,
+       false,
+       six,
+       " 77 PROCEDURE\n-    DIVISION PICTURE X.\n MOVE 1 TO X.\n",
+       {},
+       false},
+      {"a number continued over lines, comment and blank lines between",
+       format::fixed,
+       true,
+       six,
+       " MOVE 12\n*c\n-\n-    34.5 TO X(7).\n",
+       {"1:13-4:15 number statement 1234.5", "4:22-4:22 number subscript 7"}},
+      {"a continuation line that begins with a separator or a quote continues nothing",
+       format::fixed,
+       true,
+       six,
+       " MOVE 1\n-    , 2\n MOVE 3\n-    \"A\".\n",
+       {"1:13-1:13 number statement 1", "2:14-2:14 number statement 2",
+        "3:13-3:13 number statement 3", "4:12-4:14 string statement \"A\" [A]"}},
+      {"the rest of a word is no first word; the joined word may be a header",
+       format::fixed,
+       true,
+       six,
+       " 1000\n-    0.\n MOVE 1\n-    0.\n",
+       {"3:13-4:12 number statement 10"}},
+      {"a prefix joined to a word is no prefix",
+       format::fixed,
+       true,
+       six,
+       " MOVE N\n-    X'41'.\n",
+       {"2:13-2:16 string statement '41' [41]"}},
+      {"DEBUGGING MODE at a line's end: the debugging line after it is code",
+       format::fixed,
+       true,
+       six,
+       " SOURCE-COMPUTER. X WITH DEBUGGING MODE\nD    MOVE 1 TO X.\n",
+       {"2:17-2:17 number statement 1"}},
       {"an ISO-8859-1 line",
        format::free,
        true,
@@ -339,8 +412,9 @@ void check_continued_fields() {
   if (n.text != n.context_text || n.snippet != "5") fail("continued fields", "the number");
 }
 
-// Fingerprints worked out by hand: the text area with blanks run together, and the
-// occurrence index of repeated kind, value and text.
+// Fingerprints worked out by hand: the root path, kind, context, value, the masked
+// text (the text area with each literal on the line replaced by one 0x1A, blanks run
+// together) and the occurrence index of repeated fields.
 void check_fingerprints() {
   const lex_case c{"",
                    format::free,
@@ -349,8 +423,8 @@ void check_fingerprints() {
                    "  MOVE   1\tTO X.  \nMOVE 1 TO X.\nDISPLAY 'A' 1.\nMOVE 1 TO X.\n",
                    {}};
   const reference::result r = lex(c);
-  const std::uint64_t want[] = {0x0521ce2c2ba15fd1, 0x0521cd2c2ba15e1e, 0xea320e32a5a42c22,
-                                0xeb68c76b62408474, 0x0521cc2c2ba15c6b};
+  const std::uint64_t want[] = {0x18cb651d22733042, 0x18cb661d227331f5, 0x79c22de74a25591a,
+                                0x259abd862cb0a994, 0x18cb631d22732cdc};
   if (r.literals.size() != 5) return fail("fingerprints", "five literals");
   for (std::size_t i = 0; i < 5; ++i)
     if (r.literals[i].fingerprint != want[i])
@@ -361,6 +435,12 @@ void check_fingerprints() {
   const reference::result fr = lex(f);
   if (fr.literals.size() != 1 || fr.literals[0].fingerprint != want[0])
     fail("fingerprints", "fixed format text area");
+  // A joined number: its part on each line is masked there.
+  const lex_case j{"", format::fixed, true, six, " MOVE 12\n-    34 TO X(5).\n", {}};
+  const reference::result jr = lex(j);
+  if (jr.literals.size() != 2 || jr.literals[0].fingerprint != 0xd5e0d19172611dd8 ||
+      jr.literals[1].fingerprint != 0xb339c41b8168deca)
+    fail("fingerprints", "a joined number");
 }
 
 }  // namespace

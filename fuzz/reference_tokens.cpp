@@ -1,5 +1,6 @@
 #include "reference_tokens.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -9,30 +10,11 @@ namespace {
 
 using litscan::review::source_line;
 
-// One code point of a line: its bytes and the card column it starts in.
-struct character {
-  std::string_view bytes;
-  std::uint32_t card = 0;
-};
-
-// A line cut into characters; character i stands in reported column i + 1.
-struct char_line {
-  std::vector<character> chars;
-  std::uint32_t card_end = 1;  // the card column just past the last character
-};
-
-char_line split_characters(const source_line& line) {
-  char_line out;
-  std::size_t i = 0;
-  while (i < line.text.size()) {
-    const auto lead = static_cast<unsigned char>(line.text[i]);
-    std::size_t size = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    if (i + size > line.text.size()) size = line.text.size() - i;
-    out.chars.push_back({line.text.substr(i, size), line.card_column(i)});
-    i += size;
-  }
-  out.card_end = line.card_column(line.text.size());
-  return out;
+// The card columns are worked out from the decoded text: the fuzzed lines are UTF-8,
+// or ISO-8859-1 decoded one byte to one character, which holds no wide character, so
+// the one rule counts both.
+card_line split_characters(const source_line& line) {
+  return card_characters(line.text);
 }
 
 bool is_char(const character& c, char want) {
@@ -73,7 +55,8 @@ bool is_string_prefix(std::string_view upper) {
 
 class tokenizer {
  public:
-  tokenizer(std::span<const source_line> lines, format start) : format_(start) {
+  tokenizer(std::span<const source_line> lines, format start, bool decimal_comma)
+      : format_(start), decimal_option_(decimal_comma) {
     for (const source_line& line : lines) lines_.push_back(split_characters(line));
     out_.line_formats.resize(lines.size(), start);
   }
@@ -96,10 +79,21 @@ class tokenizer {
   }
 
  private:
-  std::vector<char_line> lines_;
+  std::vector<card_line> lines_;
   format format_;
   bool debugging_ = false;
+  const bool decimal_option_;
+  // The first line in decimal-comma mode: the one after DECIMAL-POINT [IS] COMMA ends.
+  std::size_t decimal_from_ = static_cast<std::size_t>(-1);
   token_list out_;
+
+  bool decimal_at(std::size_t line) const { return decimal_option_ || line >= decimal_from_; }
+
+  bool last_token_is(std::size_t back, std::string_view upper) const {
+    const std::size_t n = out_.tokens.size();
+    return n >= back && out_.tokens[n - back].kind == token_kind::word &&
+           out_.tokens[n - back].upper == upper;
+  }
 
   const std::vector<character>& chars(std::size_t line) const { return lines_[line].chars; }
 
@@ -223,9 +217,12 @@ class tokenizer {
 
   void emit(token t) {
     t.upper = ascii_upper(t.text);
-    if (t.kind == token_kind::word && t.upper == "MODE" && !out_.tokens.empty() &&
-        out_.tokens.back().kind == token_kind::word && out_.tokens.back().upper == "DEBUGGING")
+    if (t.kind == token_kind::word && t.upper == "MODE" && last_token_is(1, "DEBUGGING"))
       debugging_ = true;
+    if (t.kind == token_kind::word && t.upper == "COMMA" &&
+        (last_token_is(1, "DECIMAL-POINT") ||
+         (last_token_is(1, "IS") && last_token_is(2, "DECIMAL-POINT"))))
+      decimal_from_ = std::min<std::size_t>(decimal_from_, t.end.line);  // the next line
     out_.tokens.push_back(std::move(t));
   }
 
@@ -273,28 +270,102 @@ class tokenizer {
         emit(std::move(t));
       } else {
         const std::size_t start = k;
-        while (k < end && !ends_word(cs[k])) {
-          if (!is_char(cs[k], '.')) {
-            ++k;
-            continue;
-          }
-          const auto [run_end, separates] = period_run(i, k, end);
-          if (separates) break;
-          k = run_end;
-        }
-        for (std::size_t w = start; w < k; ++w) t.text += cs[w].bytes;
-        t.end = at(i, k - 1);
-        if (k < end && is_quote(cs[k]) && is_string_prefix(ascii_upper(t.text))) {
-          const std::size_t at_line = i;
+        k = word_end(i, start, end);
+        std::string word;
+        for (std::size_t w = start; w < k; ++w) word += cs[w].bytes;
+        const std::size_t at_line = i;
+        if (k < end && is_quote(cs[k]) && is_string_prefix(ascii_upper(word))) {
           k = scan_string(i, start, k, t);
-          if (i != at_line) end = read_line(i, format_).text_end;
         } else {
           t.first_word = line_start && (format_ == format::free || (c.card >= 8 && c.card <= 11));
+          k = join_word(i, start, k, t);
         }
+        if (i != at_line) end = read_line(i, format_).text_end;
         emit(std::move(t));
       }
       line_start = false;
     }
+  }
+
+  // Where the word that starts at index `start` of line i ends: at a blank, a
+  // separator, a quote, a run of separator periods or the end of the text [.., end);
+  // in decimal-comma mode a comma between two digits belongs to it.
+  std::size_t word_end(std::size_t i, std::size_t start, std::size_t end) const {
+    const std::vector<character>& cs = chars(i);
+    std::size_t k = start;
+    while (k < end) {
+      if (is_char(cs[k], '.')) {
+        const auto [run_end, separates] = period_run(i, k, end);
+        if (separates) break;
+        k = run_end;
+      } else if (is_char(cs[k], ',') && decimal_at(i) && k > start && k + 1 < end &&
+                 is_digit(cs[k - 1]) && is_digit(cs[k + 1])) {
+        ++k;
+      } else if (ends_word(cs[k])) {
+        break;
+      } else {
+        ++k;
+      }
+    }
+    return k;
+  }
+
+  static bool is_digit(const character& c) {
+    return c.bytes.size() == 1 && c.bytes[0] >= '0' && c.bytes[0] <= '9';
+  }
+
+  // Takes the word of line i from `start` to `k`, and in fixed format, while it
+  // reaches the end of the line's text, the start of each continuation line that
+  // continues it. Leaves i at its last line and returns the index just past it.
+  std::size_t join_word(std::size_t& i, std::size_t start, std::size_t k, token& t) {
+    for (;;) {
+      for (std::size_t w = start; w < k; ++w) t.text += chars(i)[w].bytes;
+      if (t.parts.empty()) t.snippet = t.text;  // what its first line holds
+      t.end = at(i, k - 1);
+      t.parts.push_back({i, start, k - 1});
+      const std::size_t end = read_line(i, format_).text_end;
+      for (std::size_t b = k; b < end; ++b)
+        if (!is_blank(chars(i)[b])) return k;
+      const bool completes_debugging =
+          ascii_upper(t.text) == "MODE" && last_token_is(1, "DEBUGGING");
+      const auto next = word_continuation(i, completes_debugging);
+      if (!next) return k;
+      pass_over(i + 1, next->first);
+      i = next->first;
+      start = next->second;
+      k = word_end(i, start, read_line(i, format_).text_end);
+    }
+  }
+
+  // The line that continues a word ending line i, and where its rest begins: the
+  // next line that counts, when it is a fixed-format continuation line whose text
+  // begins, after blanks, with neither a separator nor a quote. When the word would
+  // complete DEBUGGING MODE, the lines are read as in debugging mode: a debugging line
+  // then counts, and continues nothing.
+  std::optional<std::pair<std::size_t, std::size_t>> word_continuation(std::size_t i,
+                                                                       bool debugging) {
+    if (format_ != format::fixed) return std::nullopt;
+    const bool before = debugging_;
+    debugging_ = debugging_ || debugging;
+    std::optional<std::pair<std::size_t, std::size_t>> found;
+    format f = format_;
+    for (std::size_t j = i + 1; j < lines_.size(); ++j) {
+      const line_reading r = read_line(j, f);
+      if (r.kind == line_kind::directive) {
+        if (const auto s = source_switch(j, r)) f = *s;
+        continue;
+      }
+      if (r.kind == line_kind::comment || is_blank_line(j, r)) continue;
+      if (f != format::fixed || !r.continuation) break;
+      std::size_t b = r.text_begin;
+      while (is_blank(chars(j)[b])) ++b;
+      const character& c = chars(j)[b];
+      if (!ends_word(c) && !(is_char(c, '.') && period_run(j, b, r.text_end).second))
+        found = std::pair{j, b};
+      break;
+    }
+    debugging_ = before;
+    return found;
   }
 
   // Reads the string whose prefix starts at `start` and whose opening quote stands at
@@ -308,6 +379,7 @@ class tokenizer {
     t.end = at(i, quote);
     bool first_line = true;
     std::size_t k = quote + 1;
+    std::size_t part_first = start;
     for (;;) {
       const std::vector<character>& cs = chars(i);
       const std::size_t end = read_line(i, format_).text_end;
@@ -320,12 +392,14 @@ class tokenizer {
           }
           t.text += q;
           t.end = at(i, k);
+          t.parts.push_back({i, part_first, k});
           if (first_line) t.snippet = t.text;
           return k + 1;
         }
         t.text += cs[k].bytes, t.content += cs[k].bytes;
         t.end = at(i, k);
       }
+      t.parts.push_back({i, part_first, end - 1});
       if (first_line) t.snippet = t.text;
       first_line = false;
       const auto next = format_ == format::fixed ? continuation(i, q) : std::nullopt;
@@ -340,6 +414,7 @@ class tokenizer {
       pass_over(i + 1, next->first);
       i = next->first;
       k = next->second + 1;
+      part_first = next->second;
     }
   }
 };
@@ -353,28 +428,8 @@ std::string ascii_upper(std::string_view text) {
   return out;
 }
 
-bool is_numeric(std::string_view w) {
-  std::size_t k = 0;
-  auto digits = [&] {
-    const std::size_t from = k;
-    while (k < w.size() && w[k] >= '0' && w[k] <= '9') ++k;
-    return k - from;
-  };
-  if (k < w.size() && (w[k] == '+' || w[k] == '-')) ++k;
-  const std::size_t whole = digits();
-  if (k == w.size()) return whole > 0;
-  if (w[k] != '.') return false;
-  ++k;
-  if (digits() == 0) return false;
-  if (k == w.size()) return true;
-  if (w[k] != 'E' && w[k] != 'e') return false;
-  ++k;
-  if (k < w.size() && (w[k] == '+' || w[k] == '-')) ++k;
-  return digits() > 0 && k == w.size();
-}
-
-token_list tokenize(std::span<const source_line> lines, format start) {
-  return tokenizer(lines, start).run();
+token_list tokenize(std::span<const source_line> lines, format start, bool decimal_comma) {
+  return tokenizer(lines, start, decimal_comma).run();
 }
 
 }  // namespace reference
