@@ -49,6 +49,12 @@ named_decoder::named_decoder(const std::string& name) : utf8_(names_utf8(name)) 
 }
 
 void named_decoder::decode(std::string_view raw, decode_buffers& room, source_line& line) {
+  // Valid UTF-8 decodes from UTF-8 to itself: the default decoding gives the same text
+  // and card columns without a call into iconv. Only a line with bad bytes needs it.
+  if (utf8_ && is_valid_utf8(raw)) {
+    decode_by_default(raw, room, line);
+    return;
+  }
   room.text.clear();
   room.columns.clear();
   if (single_byte_)
