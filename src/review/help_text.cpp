@@ -26,7 +26,7 @@ Review options:
   -f, --format=FMT       text (the default), json, csv, sarif, github,
                            gitlab or checkstyle
   -o, --output=FILE      write the output to FILE, which is replaced only once
-                           the output is complete
+                           the output is complete; - is standard output
       --include=GLOB     take the files that match GLOB; may be repeated, the
                            first replacing the default set *.cbl, *.cob,
                            *.cobol and *.cpy
