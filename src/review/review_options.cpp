@@ -30,6 +30,8 @@ enum : int {
   baseline_code,
   root_code,
   allow_empty_code,
+  diff_code,
+  diff_file_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
@@ -52,6 +54,8 @@ constexpr option long_options[] = {
     {"baseline", required_argument, nullptr, baseline_code},
     {"root", required_argument, nullptr, root_code},
     {"allow-empty", no_argument, nullptr, allow_empty_code},
+    {"diff", required_argument, nullptr, diff_code},
+    {"diff-file", required_argument, nullptr, diff_file_code},
     {"exit-zero", no_argument, nullptr, exit_zero_code},
     {"jobs", required_argument, nullptr, 'j'},
     {"stats", no_argument, nullptr, stats_code},
@@ -141,6 +145,11 @@ bool take_setting(int code, std::string_view value, review_options& options) {
       return true;
     case allow_empty_code:
       options.allow_empty = true;
+      return true;
+    case diff_code:
+    case diff_file_code:
+      options.changes = code == diff_code ? change_source::git : change_source::diff_file;
+      options.changes_from = value;
       return true;
     case exit_zero_code:
       options.exit_zero = true;

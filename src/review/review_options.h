@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "review/changes/change_request.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
 #include "review/walk/file_patterns.h"
@@ -31,8 +32,10 @@ struct review_options {
   unsigned jobs = 0;         // 0: as many as there are processors online
   bool stats = false;
   colour_choice colour = colour_choice::automatic;
-  std::string encoding;            // empty: the default decoding
-  std::vector<std::string> paths;  // in the order given
+  std::string encoding;                         // empty: the default decoding
+  change_source changes = change_source::none;  // --diff or --diff-file, the last given
+  std::string changes_from;                     // its REV or FILE
+  std::vector<std::string> paths;               // in the order given
 };
 
 enum class command_line_outcome : std::uint8_t {

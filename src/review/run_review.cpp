@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "common/break_signals.h"
 #include "review/baseline/baseline_file.h"
+#include "review/changes/change_request.h"
 #include "review/exit_status.h"
 #include "review/help_text.h"
 #include "review/output/checkstyle_format.h"
@@ -17,6 +19,7 @@
 #include "review/output/gitlab_format.h"
 #include "review/output/json_format.h"
 #include "review/output/output_sink.h"
+#include "review/output/run_modes.h"
 #include "review/output/sarif_format.h"
 #include "review/output/sarif_size.h"
 #include "review/output/text_format.h"
@@ -81,15 +84,15 @@ int show(std::string_view text) {
 
 // to_standard_output: the output goes to standard output, which may be a terminal.
 std::shared_ptr<report_format> make_format(const review_options& options,
-                                           const empty_run_notice& notice,
-                                           bool to_standard_output) {
+                                           const empty_run_notice& notice, bool to_standard_output,
+                                           const run_modes& modes) {
   switch (options.format) {
     case output_format::json:
-      return std::make_shared<json_format>();
+      return std::make_shared<json_format>(modes);
     case output_format::csv:
       return std::make_shared<csv_format>();
     case output_format::sarif:
-      return std::make_shared<sarif_format>(notice);
+      return std::make_shared<sarif_format>(notice, modes);
     case output_format::github:
       return std::make_shared<github_format>(notice);
     case output_format::gitlab:
@@ -130,7 +133,8 @@ std::shared_ptr<scan_job> make_job(review_options& options, baseline_entries bas
 }
 
 // Scans the job's files and writes their report to out, the format's start and end
-// around it, keeping the counts in summary. Returns status_clean when all is
+// around it, keeping the counts in summary (whose count of unchanged files the caller
+// gives). Returns status_clean when all is
 // written, else the exit status, a failure having been told.
 int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& format,
                    const empty_run_notice& notice, std::string_view output_name, output_sink& out,
@@ -141,7 +145,9 @@ int scan_and_write(std::shared_ptr<scan_job> job, unsigned jobs, report_format& 
       std::move(job), jobs, [&writer](const file_report& file, std::string_view bytes) {
         return writer.write(file, bytes);
       });
+  const std::uint64_t unchanged = summary.unchanged;
   summary = writer.summary();
+  summary.unchanged = unchanged;
   if (outcome == pool_outcome::no_threads) {
     write_message_line("litscan: cannot start a thread to scan with");
     return status_trouble;
@@ -173,6 +179,12 @@ int replace_output(output_destination& destination, std::string_view output_name
   return status_clean;
 }
 
+// The changed-lines step: a file without an added line is not read at all.
+std::size_t leave_out_unchanged_files(const changed_lines& changes, path_list& paths) {
+  return paths.drop_files_if(
+      [&changes](const path_entry& entry) { return !changes.of(entry.root).any(); });
+}
+
 // Appends the github format's job summary to the file GITHUB_STEP_SUMMARY names, when
 // it names one. A failure is only a warning: the findings are written already.
 void append_job_summary(const github_format& format, const run_summary& summary) {
@@ -198,6 +210,12 @@ int review(review_options& options) {
     if (break_requested()) return status_break;
     return usage_error(*options.baseline + ": " + reason);
   }
+  run_modes modes;
+  std::optional<changed_lines> changes;
+  if (options.changes != change_source::none &&
+      !find_changed_lines(options.changes, options.changes_from, base, changes.emplace(),
+                          modes.diff, reason))
+    return usage_error(reason);
   path_list paths;
   if (!walk_paths(options, base, paths)) return status_break;
   for (const std::string& path : options.paths) inputs.add(path);
@@ -216,12 +234,14 @@ int review(review_options& options) {
   const empty_run_notice notice{no_files_text(options.patterns.include_patterns()),
                                 options.allow_empty};
   const std::shared_ptr<report_format> format =
-      make_format(options, notice, destination.way() == output_way::standard_output);
+      make_format(options, notice, destination.way() == output_way::standard_output, modes);
   std::shared_ptr<scan_job> job = make_job(options, std::move(baseline), format);
   job->paths = std::move(paths);
+  run_summary summary;
+  if (changes) summary.unchanged = leave_out_unchanged_files(*changes, job->paths);
+  job->settings.changes = std::move(changes);
   if (destination.way() == output_way::standard_output) grow_pipe(standard_output);
   output_sink out(destination.descriptor());
-  run_summary summary;
   const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
   int status = scan_and_write(std::move(job), jobs, *format, notice, output_name, out, summary);
   if (status == status_clean) status = replace_output(destination, output_name);

@@ -68,6 +68,8 @@ bool file_scanner::read_lines(int descriptor, file_report& report) {
 
 void file_scanner::keep_reported(file_report& report) {
   const std::vector<finding>& findings = report.found.findings;
+  const added_lines added =
+      settings_.changes ? settings_.changes->of(report.root_path) : added_lines(nullptr);
   kept_.clear();
   for (std::uint32_t i = 0; i < findings.size(); ++i)
     if (settings_.filter.keeps(findings[i])) kept_.push_back(i);
@@ -77,11 +79,16 @@ void file_scanner::keep_reported(file_report& report) {
     twins_.match(findings, kept_, settings_.baseline, in_baseline_);
   std::uint32_t last_line = 0;
   for (std::size_t place = 0; place < kept_.size(); ++place) {
+    const std::uint32_t i = kept_[place];
+    // The changed-lines step comes last, after the twins are matched over the whole
+    // file: a baseline finding it leaves out is not counted either.
+    const bool changed =
+        !settings_.changes || added.any_between(findings[i].line, findings[i].end_line);
     if (in_baseline_[place] != 0) {
-      ++report.baselined;
+      report.baselined += changed ? 1 : 0;
       continue;
     }
-    const std::uint32_t i = kept_[place];
+    if (!changed) continue;
     report.reported.push_back(i);
     // Findings come by line, so a line is new when it differs from the last one.
     if (findings[i].line != last_line) ++report.reported_lines;

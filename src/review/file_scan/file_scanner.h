@@ -2,10 +2,12 @@
 // The scan of one file: open it, read its lines, lex them, and keep the findings that
 // the filter lets through and the baseline does not hold, with the file's diagnostics.
 
+#include <optional>
 #include <string>
 
 #include "review/baseline/baseline_entries.h"
 #include "review/baseline/twin_matching.h"
+#include "review/changes/changed_lines.h"
 #include "review/file_scan/file_report.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
@@ -20,6 +22,8 @@ struct scan_settings {
   lexer_options lexing;
   finding_filter filter;
   baseline_entries baseline;  // findings left out because an earlier run reported them
+  // With --diff or --diff-file: only findings on an added line are reported.
+  std::optional<changed_lines> changes;
 };
 
 // One per thread: its line reader and lexer are reused from file to file, so that

@@ -15,8 +15,11 @@ struct empty_run_notice {
   std::string text;
   bool warning_only = false;  // --allow-empty: the run exits as one without findings
 
-  // True when the run whose counts summary holds scanned no file.
-  static bool applies(const run_summary& summary) { return summary.files == 0; }
+  // True when the run whose counts summary holds scanned no file, and not because
+  // its files lacked added lines: then nothing was changed, which is no fault.
+  static bool applies(const run_summary& summary) {
+    return summary.files == 0 && summary.unchanged == 0;
+  }
   // True when the notice makes the run's exit status 2.
   bool fails(const run_summary& summary) const { return applies(summary) && !warning_only; }
   // The line on standard error, "litscan: " and, for a warning, "warning: " first.

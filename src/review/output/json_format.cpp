@@ -71,6 +71,8 @@ void json_format::write_end(const run_summary& summary, output_sink& out) {
   append_number_member(line, "baseline", summary.baseline);
   append_number_member(line, "without_procedure_division", summary.without_procedure_division);
   append_number_member(line, "errors", summary.errors);
+  line.append(",\"diff\":");
+  append_diff_value(line, modes_.diff);
   line.append("}\n");
   out.write(line);
 }

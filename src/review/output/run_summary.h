@@ -15,6 +15,8 @@ struct run_summary {
   std::uint64_t baseline = 0;  // findings left out because a baseline holds them
   std::uint64_t without_procedure_division = 0;
   std::uint64_t errors = 0;  // error diagnostics
+  // Files that the changed-lines step left out unread, having no added line.
+  std::uint64_t unchanged = 0;
 
   // Counts one entry's report.
   void add(const file_report& file);

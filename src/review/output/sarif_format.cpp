@@ -161,7 +161,14 @@ void sarif_format::write_end(const run_summary& summary, output_sink& out) {
     tail.append(diagnostics_.empty() ? "\n" : ",\n");
     append_no_files_notification(tail, notice_);
   }
-  tail.append("\n]}]}]}\n");
+  tail.append("\n]");
+  // What the run was asked, when it was asked more than the default.
+  if (modes_.diff.source != change_source::none) {
+    tail.append(",\"properties\":{\"diff\":");
+    append_diff_value(tail, modes_.diff);
+    tail.push_back('}');
+  }
+  tail.append("}]}]}\n");
   out.write(tail);
 }
 

@@ -13,13 +13,16 @@
 #include "review/output/comma_separated.h"
 #include "review/output/empty_run.h"
 #include "review/output/report_format.h"
+#include "review/output/run_modes.h"
 
 namespace litscan::review {
 
 class sarif_format final : public report_format {
  public:
-  // notice is what the log tells when the run scans no file.
-  explicit sarif_format(empty_run_notice notice) : notice_(std::move(notice)) {}
+  // notice is what the log tells when the run scans no file; modes what it records
+  // of how the run was asked.
+  explicit sarif_format(empty_run_notice notice, run_modes modes = {})
+      : notice_(std::move(notice)), modes_(std::move(modes)) {}
 
   void write_start(output_sink& out) override;
   // Each result is preceded by ",\n"; the first one written loses its comma.
@@ -35,6 +38,7 @@ class sarif_format final : public report_format {
   };
 
   empty_run_notice notice_;
+  run_modes modes_;
   comma_separated items_;
   std::string paths_;
   std::vector<kept_diagnostic> diagnostics_;

@@ -40,8 +40,7 @@ std::string_view path_list::root(const stored& entry) const {
 }
 
 path_entry path_list::operator[](std::size_t index) const {
-  const stored& entry = entries_[index];
-  return {shown(entry), opened(entry), root(entry), entry.state, entry.origin, entry.error};
+  return entry_of(entries_[index]);
 }
 
 void path_list::sort_from(std::size_t first) {

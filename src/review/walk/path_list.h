@@ -3,6 +3,7 @@
 // the paths that could not be reached or read. It is the only part of the run that
 // grows with the tree, so every path is kept once in one block of bytes.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,6 +56,19 @@ class path_list {
   // Puts the entries from first on in byte order of their shown paths.
   void sort_from(std::size_t first);
 
+  // Drops the files to scan for which drop(entry) is true, keeping the order of the
+  // rest; gives how many were dropped.
+  template <typename Predicate>
+  std::size_t drop_files_if(Predicate drop) {
+    const auto kept = std::remove_if(entries_.begin(), entries_.end(), [&](const stored& entry) {
+      return entry.state == path_state::file && drop(entry_of(entry));
+    });
+    const auto dropped = static_cast<std::size_t>(entries_.end() - kept);
+    entries_.erase(kept, entries_.end());
+    file_count_ -= dropped;
+    return dropped;
+  }
+
  private:
   struct stored {
     std::size_t offset;  // of the shown path in bytes_
@@ -72,6 +86,9 @@ class path_list {
     return {bytes_.data() + entry.offset, entry.shown_length};
   }
   std::string_view opened(const stored& entry) const;
+  path_entry entry_of(const stored& entry) const {
+    return {shown(entry), opened(entry), root(entry), entry.state, entry.origin, entry.error};
+  }
   std::string_view root(const stored& entry) const;
 
   std::string bytes_;

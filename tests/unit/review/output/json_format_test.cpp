@@ -35,7 +35,7 @@ TEST(ReviewJsonFormat, FindingsAndDiagnosticsInTheirPlaces) {
             "\"statement\",\"value\":\"\\\"THREE\\\"\",\"text\":\"           DISPLAY "
             "\\\"THREE\\\".\",\"fingerprint\":\"9ffaffae8679092d\"}\n"
             "{\"type\":\"summary\",\"files\":2,\"findings\":3,\"lines\":3,\"baseline\":0,\"without_"
-            "procedure_division\":0,\"errors\":1}\n");
+            "procedure_division\":0,\"errors\":1,\"diff\":null}\n");
 }
 
 }  // namespace
