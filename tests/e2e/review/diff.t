@@ -144,9 +144,20 @@ A run whose files have no added line scans nothing and says nothing.
   $ "$LITSCAN" -R --diff=HEAD; echo "exit $?"
   exit 0
 
-git writes nothing into the repository: no index lock, no refreshed index.
+git is started with a fixed argument list, standard input /dev/null, and
+GIT_OPTIONAL_LOCKS=0 (it then writes nothing into the repository) and LC_ALL=C
+added to the environment, whatever they were.
 
-  $ touch A.cbl && cp .git/index ../index.before
-  $ "$LITSCAN" -R --diff=HEAD
-  $ cmp .git/index ../index.before && echo "index unchanged"
-  index unchanged
+  $ mkdir ../bin && cat > ../bin/git <<'SH'
+  > #!/bin/sh
+  > { printf '%s|' "$@"; echo " locks=$GIT_OPTIONAL_LOCKS lc_all=$LC_ALL in=$(readlink /proc/self/fd/0)"; } >> "$GIT_LOG"
+  > exec /usr/bin/git "$@"
+  > SH
+  $ chmod +x ../bin/git
+  $ GIT_LOG="$PWD/../git.log" GIT_OPTIONAL_LOCKS=1 LC_ALL=fr_FR.UTF-8 PATH="$PWD/../bin:$PATH" "$LITSCAN" -R --diff=topic > /dev/null
+  [1]
+  $ sed "s/$(git merge-base topic HEAD)/SHA/" ../git.log
+  rev-parse|--is-inside-work-tree| locks=0 lc_all=C in=/dev/null
+  rev-parse|--verify|--quiet|--end-of-options|topic^{commit}| locks=0 lc_all=C in=/dev/null
+  merge-base|topic|HEAD| locks=0 lc_all=C in=/dev/null
+  diff|--no-color|--no-ext-diff|--no-textconv|--unified=0|-M|--src-prefix=a/|--dst-prefix=b/|--relative|SHA|--| locks=0 lc_all=C in=/dev/null
