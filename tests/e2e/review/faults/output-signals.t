@@ -82,3 +82,15 @@ the next run that writes out.txt removes it.
   [1]
   $ head -1 out.txt
   half/G10.cbl:3:20: string "LINE 1"
+
+A fifo FILE is written in place, so the run waits in its open until a reader
+comes; a break there ends the run with 64 and no message, the fifo left a fifo.
+
+  $ mkfifo out.fifo
+  $ "$LITSCAN" -R half -o out.fifo 2>err & pid=$!
+  $ for i in $(seq 1000); do
+  >   [ "$(cat /proc/$pid/wchan 2>/dev/null)" = wait_for_partner ] && break; sleep 0.01
+  > done; kill -TERM $pid; wait $pid; echo "exit $?"
+  exit 64
+  $ cat err; stat -c %F out.fifo
+  fifo
