@@ -46,6 +46,12 @@ if FUZZ_JOBS="${FUZZ_JOBS:-1}" FUZZ_BUILD_DIR="$build/fuzz" \
   bash "$root/fuzz/run.sh" --long "$fuzz_seconds" >"$work/fuzz.log" 2>&1 ||
   [[ -s "$build/fuzz/summary.tsv" ]]; then
   while IFS=$'\t' read -r target runs seconds _ result; do
+    # A failed target: the first line of its log that says what broke.
+    if [[ "$result" != ok ]]; then
+      why="$(grep -m 1 -E 'invariant broken|ERROR:|runtime error' "$build/fuzz/$target.log" |
+        cut -c1-160 | sed 's/|/\\|/g')"
+      [[ -n "$why" ]] && result+=": $why"
+    fi
     fuzz_rows+="| fuzz_$target | $(fuzz_checks "$target") | $runs | $seconds | $result |"$'\n'
   done <"$build/fuzz/summary.tsv"
 else
