@@ -130,6 +130,16 @@ TEST(ReviewFindings, AJoinedNumberKeepsItsFirstLineAndItsLinesAsContext) {
   EXPECT_EQ(found.context_text_of(found.findings[0]), "       PERFORM 1\n      -    0");
 }
 
+TEST(ReviewFindings, TwoWordsWaitingOnOneLineShareItsText) {
+  // 100 waits for the token after it, and 200, the line's last word, for the next
+  // line: both are decided there, and their line is stored once.
+  const std::string line2 = "       100 200";
+  const file_findings found = lex_text(header + line2 + "\n           MOVE 3 TO X.");
+  ASSERT_EQ(found.findings.size(), 3u);
+  EXPECT_EQ(found.texts, (std::vector<std::string>{line2, "           MOVE 3 TO X."}));
+  EXPECT_EQ(found.findings[0].text_index, found.findings[1].text_index);
+}
+
 TEST(ReviewFindings, FingerprintRecipe) {
   // FNV-1a 64 of "src/PAY.cbl" 1F "number" 1F "statement" 1F "40" 1F
   // "MOVE " 1A " TO WS-HOURS." 1F "0", and so on, computed apart from this code: the
