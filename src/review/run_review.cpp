@@ -11,6 +11,7 @@
 #include "review/changes/change_request.h"
 #include "review/exit_status.h"
 #include "review/help_text.h"
+#include "review/job_summary_step.h"
 #include "review/output/checkstyle_format.h"
 #include "review/output/csv_format.h"
 #include "review/output/empty_run.h"
@@ -24,9 +25,9 @@
 #include "review/output/sarif_size.h"
 #include "review/output/text_format.h"
 #include "review/output_steps.h"
+#include "review/path_steps.h"
 #include "review/review_options.h"
 #include "review/scan_pool/scan_pool.h"
-#include "review/sys/append_file.h"
 #include "review/sys/error_text.h"
 #include "review/sys/message_line.h"
 #include "review/sys/pipe_size.h"
@@ -111,15 +112,6 @@ std::shared_ptr<report_format> make_format(const review_options& options,
   return std::make_shared<text_format>(style);
 }
 
-// Walks the named paths ("." when none is named) into the list; false after a break.
-bool walk_paths(const review_options& options, const path_base& base, path_list& paths) {
-  const walk_settings settings{&options.patterns, options.hidden, &base, options.follow_links};
-  if (options.paths.empty()) return add_named_path(".", settings, paths);
-  for (const std::string& path : options.paths)
-    if (!add_named_path(path, settings, paths)) return false;
-  return true;
-}
-
 // What the scanning threads need: the files, how to read and filter them, the format.
 std::shared_ptr<scan_job> make_job(review_options& options, baseline_entries baseline,
                                    std::shared_ptr<const report_format> format) {
@@ -179,21 +171,15 @@ int replace_output(output_destination& destination, std::string_view output_name
   return status_clean;
 }
 
-// The changed-lines step: a file without an added line is not read at all.
-std::size_t leave_out_unchanged_files(const changed_lines& changes, path_list& paths) {
-  return paths.drop_files_if(
-      [&changes](const path_entry& entry) { return !changes.of(entry.root).any(); });
-}
-
-// Appends the github format's job summary to the file GITHUB_STEP_SUMMARY names, when
-// it names one. A failure is only a warning: the findings are written already.
-void append_job_summary(const github_format& format, const run_summary& summary) {
-  const char* path = std::getenv("GITHUB_STEP_SUMMARY");
-  if (path == nullptr || *path == '\0') return;
-  const sys_result<> appended = append_to_file(path, format.job_summary(summary));
-  if (!appended.ok())
-    write_named_message_line("litscan: warning: " + std::string(path) + ": " +
-                             error_reason(appended.error()));
+// Finds the changed lines of --diff or --diff-file, when one is given; false, with
+// the message, when git fails or the diff cannot be read. A diff file is an input.
+bool find_changes(const review_options& options, const path_base& base, run_inputs& inputs,
+                  std::optional<changed_lines>& changes, run_modes& modes, std::string& message) {
+  if (options.changes == change_source::none) return true;
+  if (options.changes == change_source::diff_file && options.changes_from != "-")
+    inputs.add(options.changes_from);
+  return find_changed_lines(options.changes, options.changes_from, base, changes.emplace(),
+                            modes.diff, message);
 }
 
 int review(review_options& options) {
@@ -204,6 +190,7 @@ int review(review_options& options) {
   // The files the run names or reads, which the -o FILE must not be.
   run_inputs inputs;
   if (!find_path_base(options.root, base, reason)) return usage_error(reason);
+  if (options.list && !read_file_list(options, inputs, reason)) return usage_error(reason);
   baseline_entries baseline;
   if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason)) {
     // A break while the baseline is opened or read (a fifo, a hung mount) is no fault of it.
@@ -212,10 +199,7 @@ int review(review_options& options) {
   }
   run_modes modes;
   std::optional<changed_lines> changes;
-  if (options.changes != change_source::none &&
-      !find_changed_lines(options.changes, options.changes_from, base, changes.emplace(),
-                          modes.diff, reason))
-    return usage_error(reason);
+  if (!find_changes(options, base, inputs, changes, modes, reason)) return usage_error(reason);
   path_list paths;
   if (!walk_paths(options, base, paths)) return status_break;
   for (const std::string& path : options.paths) inputs.add(path);
