@@ -46,6 +46,13 @@ Review options:
       --ignore=LIST      leave out these literal values, comma-separated
       --baseline=FILE    leave out the findings of FILE, an earlier json or
                            sarif output of litscan
+      --diff=REV         report only the findings on lines added since the
+                           merge base of REV and HEAD, as git sees them
+      --diff-file=FILE   report only the findings on lines that the unified
+                           diff FILE adds; - is standard input
+      --files-from=FILE  take the paths from FILE, one a line; - is standard
+                           input
+      --files0-from=FILE take the paths from FILE, separated by NUL bytes
       --exit-zero        exit with 0 even when literals are reported
   -j, --jobs=N           scan N files at once (by default, one per processor)
       --stats            end with a summary line on standard error

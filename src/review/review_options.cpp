@@ -32,6 +32,8 @@ enum : int {
   allow_empty_code,
   diff_code,
   diff_file_code,
+  files_from_code,
+  files0_from_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
@@ -56,6 +58,8 @@ constexpr option long_options[] = {
     {"allow-empty", no_argument, nullptr, allow_empty_code},
     {"diff", required_argument, nullptr, diff_code},
     {"diff-file", required_argument, nullptr, diff_file_code},
+    {"files-from", required_argument, nullptr, files_from_code},
+    {"files0-from", required_argument, nullptr, files0_from_code},
     {"exit-zero", no_argument, nullptr, exit_zero_code},
     {"jobs", required_argument, nullptr, 'j'},
     {"stats", no_argument, nullptr, stats_code},
@@ -151,6 +155,11 @@ bool take_setting(int code, std::string_view value, review_options& options) {
       options.changes = code == diff_code ? change_source::git : change_source::diff_file;
       options.changes_from = value;
       return true;
+    case files_from_code:
+    case files0_from_code:
+      options.list = code == files_from_code ? list_separator::line_end : list_separator::nul;
+      options.list_file = value;
+      return true;
     case exit_zero_code:
       options.exit_zero = true;
       return true;
@@ -213,6 +222,17 @@ bool take_option(int code, const char* argument, review_options& options, std::s
   return take_setting(code, value, options) || take_checked_option(code, value, options, message);
 }
 
+// The message when the options ask for paths twice, or for standard input twice.
+std::string conflicting_inputs(const review_options& options) {
+  if (options.list && !options.paths.empty())
+    return "paths cannot be given together with a file list (--files-from, --files0-from)";
+  const bool diff_reads_input =
+      options.changes == change_source::diff_file && options.changes_from == "-";
+  if (options.list && options.list_file == "-" && diff_reads_input)
+    return "standard input can be read once: give '-' to --diff-file or to the file list, not both";
+  return {};
+}
+
 }  // namespace
 
 command_line_outcome parse_review_command_line(int argc, char** argv, review_options& options,
@@ -240,7 +260,8 @@ command_line_outcome parse_review_command_line(int argc, char** argv, review_opt
   }
   // The paths after "--".
   for (int i = optind; i < argc; ++i) options.paths.emplace_back(argv[i]);
-  return command_line_outcome::run;
+  message = conflicting_inputs(options);
+  return message.empty() ? command_line_outcome::run : command_line_outcome::usage_error;
 }
 
 }  // namespace litscan::review

@@ -10,6 +10,7 @@
 #include "review/changes/change_request.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
+#include "review/walk/file_list.h"
 #include "review/walk/file_patterns.h"
 
 namespace litscan::review {
@@ -36,6 +37,9 @@ struct review_options {
   change_source changes = change_source::none;  // --diff or --diff-file, the last given
   std::string changes_from;                     // its REV or FILE
   std::vector<std::string> paths;               // in the order given
+  // --files-from or --files0-from, the last given: the paths come from list_file.
+  std::optional<list_separator> list;
+  std::string list_file;
 };
 
 enum class command_line_outcome : std::uint8_t {

@@ -81,6 +81,12 @@ stays as it was.
   exit 2
   $ cat out
   old
+  $ cp u.diff o.diff && "$LITSCAN" -R --diff-file=o.diff -o o.diff; echo "exit $?"
+  litscan: o.diff: the output file is also an input
+  Try 'litscan --help'.
+  exit 2
+  $ cmp o.diff u.diff && echo "o.diff untouched"
+  o.diff untouched
 
 Of --diff and --diff-file the last counts.
 
