@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "review/lex/suppression.h"
+
 namespace litscan::review {
 
 enum class literal_kind : std::uint8_t { string, number };
@@ -55,6 +57,8 @@ struct file_findings {
   std::vector<std::string> texts;
   // False when no procedure part was found (always true with --whole-file).
   bool found_procedure_part = false;
+  // The suppression comments, in order of their lines.
+  std::vector<suppression> suppressions;
 
   std::string_view text_of(const finding& f) const { return texts[f.text_index]; }
   std::string_view context_text_of(const finding& f) const { return texts[f.context_text_index]; }
@@ -62,6 +66,7 @@ struct file_findings {
     findings.clear();
     texts.clear();
     found_procedure_part = false;
+    suppressions.clear();
   }
 };
 

@@ -21,6 +21,7 @@ void lexer::state::start(std::string_view root_path, const lexer_options& lexing
   pending.active = false;
   kept.release_all();
   literal.reset();
+  suppressions.start();
 }
 
 void lexer::state::read(const source_line& source) {
@@ -38,13 +39,16 @@ void lexer::state::read(const source_line& source) {
   std::size_t scan_from = layout.first_nonblank;
   bool line_start = true;
   if (literal.is_open() || pending.active) read_continuation(scan_from, line_start);
+  std::size_t comment_begin = std::string_view::npos;
   if (layout.kind == source_line_kind::directive) {
     const std::string_view directive =
         source.text.substr(layout.directive_begin, layout.text_end - layout.directive_begin);
     if (const auto switched = source_directive(directive)) format = *switched;
   } else if (layout.kind != source_line_kind::comment && !literal.is_open() && !pending.active) {
     scan(scan_from, line_start);
+    comment_begin = scanner.comment_begin();
   }
+  note_suppressions(comment_begin);
   end_line();
 }
 
@@ -82,6 +86,7 @@ void lexer::state::finish(file_findings& out) {
   if (undecided) settle_undecided(nullptr);
   fingerprints.assign(findings, masks, texts);
   out.clear();
+  suppressions.finish(out.suppressions);
   out.findings.swap(findings);
   out.texts.swap(texts);
   out.found_procedure_part = part.found();

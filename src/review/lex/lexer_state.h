@@ -23,6 +23,7 @@
 #include "review/lex/part_tracker.h"
 #include "review/lex/procedure_name_rules.h"
 #include "review/lex/rule_token.h"
+#include "review/lex/suppression_tracker.h"
 #include "review/lex/token_scanner.h"
 
 namespace litscan::review {
@@ -96,6 +97,8 @@ struct lexer::state {
   open_literal literal;
   std::uint32_t literal_note = no_entry;  // the note of its first line
 
+  suppression_tracker suppressions;
+
   void start(std::string_view root_path, const lexer_options& lexing);
   void read(const source_line& source);
   void finish(file_findings& out);
@@ -110,6 +113,11 @@ struct lexer::state {
   void end_line();
   void scan(std::size_t from, bool line_start);
   std::uint32_t fill_spaces() const;
+
+  // Comments (lexer_comments.cpp).
+  // Gives the suppression comments the line being read, whose scan stopped at a "*>"
+  // at byte comment_begin (npos when it did not, or was not scanned).
+  void note_suppressions(std::size_t comment_begin);
 
   // Tokens (lexer_tokens.cpp).
   // Applies the rules of the procedure part, the contexts and the procedure names to

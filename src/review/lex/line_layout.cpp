@@ -85,8 +85,8 @@ line_layout lay_out_fixed(const source_line& line, bool debugging_mode) {
   layout.first_nonblank = skip_spaces_and_tabs(line.text, areas.text_begin, areas.text_end);
   layout.words_end = end_without_spaces_and_tabs(line.text, layout.first_nonblank, areas.text_end);
   const char indicator = areas.indicator == none ? ' ' : line.text[areas.indicator];
-  if (indicator == '*' || indicator == '/' ||
-      ((indicator == 'D' || indicator == 'd') && !debugging_mode)) {
+  layout.debugging = indicator == 'D' || indicator == 'd';
+  if (indicator == '*' || indicator == '/' || (layout.debugging && !debugging_mode)) {
     layout.kind = source_line_kind::comment;
   } else if (indicator == '>' && areas.text_begin < areas.text_end &&
              line.text[areas.text_begin] == '>') {

@@ -34,6 +34,8 @@ struct line_layout {
   std::size_t words_end = 0;
   // Of a directive line, where its ">>" begins (the indicator column may hold it).
   std::size_t directive_begin = 0;
+  // A debugging line (fixed format, D or d in the indicator), in debugging mode or not.
+  bool debugging = false;
 
   bool blank() const { return first_nonblank == text_end; }
 };

@@ -48,7 +48,10 @@ class token_scanner {
     position_ = from;
     end_ = end;
     decimal_comma_ = decimal_comma;
+    comment_begin_ = std::string_view::npos;
   }
+  // Where the "*>" that ended the text begins; npos when none did.
+  std::size_t comment_begin() const { return comment_begin_; }
   // Scanning goes on at byte i: after a string literal, which its reader measures.
   void resume_at(std::size_t i) { position_ = i; }
 
@@ -86,6 +89,7 @@ class token_scanner {
         return single(token, token_kind::separator);
       case char_class::asterisk:
         if (at + 1 < end_ && text_[at + 1] == '>') {
+          comment_begin_ = at;
           position_ = end_;
           return false;
         }
@@ -146,6 +150,7 @@ class token_scanner {
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   bool decimal_comma_ = false;
+  std::size_t comment_begin_ = std::string_view::npos;
 };
 
 }  // namespace litscan::review
