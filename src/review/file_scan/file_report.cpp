@@ -17,6 +17,8 @@ std::string_view diagnostic_code_name(diagnostic_code code) {
       return "line-too-long";
     case diagnostic_code::no_procedure_division:
       return "no-procedure-division";
+    case diagnostic_code::unused_suppression:
+      return "unused-suppression";
   }
   return {};
 }
@@ -28,6 +30,8 @@ std::string diagnostic_message(const diagnostic& d) {
              " bytes; it was read up to that length";
     case diagnostic_code::no_procedure_division:
       return "no procedure division";
+    case diagnostic_code::unused_suppression:
+      return "the suppression comment covers no finding";
     default:
       return d.not_regular_file ? "not a regular file" : error_reason(d.error);
   }

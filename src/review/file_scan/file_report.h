@@ -17,6 +17,7 @@ enum class diagnostic_code : std::uint8_t {
   unreadable,             // error: a path, file or walked directory cannot be read
   line_too_long,          // a line was cut to the length cap
   no_procedure_division,  // the file has no procedure part
+  unused_suppression,     // a suppression comment covers no finding
 };
 
 struct diagnostic {
@@ -25,6 +26,15 @@ struct diagnostic {
   // An unreadable walked file that was no longer a regular file when it was opened:
   // no errno says so.
   bool not_regular_file = false;
+  // The line of the comment of an unused suppression.
+  std::uint32_t line = 0;
+};
+
+// A finding that a suppression comment covers: its index into the file's findings,
+// and the suppression's into its suppressions.
+struct suppressed_finding {
+  std::uint32_t finding = 0;
+  std::uint32_t suppression = 0;
 };
 
 // The name the formats show, such as "not-found".
@@ -48,11 +58,18 @@ struct file_report {
   std::vector<std::uint32_t> reported;
   // Distinct lines that hold a reported finding (its first line).
   std::uint32_t reported_lines = 0;
-  // Findings the filter let through but the baseline held.
+  // The findings the filter let through that a suppression covers, in order. Only
+  // sarif writes them.
+  std::vector<suppressed_finding> suppressed;
+  // Findings the filter and the suppressions let through but the baseline held.
   std::uint32_t baselined = 0;
   std::vector<diagnostic> diagnostics;
 
   const finding& reported_finding(std::size_t i) const { return found.findings[reported[i]]; }
+  // The reason the suppression of the i-th suppressed finding gives; may be empty.
+  std::string_view suppression_reason(std::size_t i) const {
+    return found.suppressions[suppressed[i].suppression].reason;
+  }
   // Starts the report over for the entry at path, keeping its buffers.
   void start(std::string_view shown_path, std::string_view shown_root_path) {
     path = shown_path;
@@ -61,6 +78,7 @@ struct file_report {
     found.clear();
     reported.clear();
     reported_lines = 0;
+    suppressed.clear();
     baselined = 0;
     diagnostics.clear();
   }

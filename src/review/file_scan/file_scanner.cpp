@@ -63,6 +63,7 @@ bool file_scanner::read_lines(int descriptor, file_report& report) {
   if (reader_.saw_long_line()) report.diagnostics.push_back({diagnostic_code::line_too_long, 0});
   if (!report.found.found_procedure_part && !settings_.lexing.whole_file)
     report.diagnostics.push_back({diagnostic_code::no_procedure_division, 0});
+  add_unused_suppressions(report);
   return true;
 }
 
@@ -73,6 +74,7 @@ void file_scanner::keep_reported(file_report& report) {
   kept_.clear();
   for (std::uint32_t i = 0; i < findings.size(); ++i)
     if (settings_.filter.keeps(findings[i])) kept_.push_back(i);
+  suppress(report, added);
   if (settings_.baseline.empty())
     in_baseline_.assign(kept_.size(), 0);
   else
@@ -82,8 +84,7 @@ void file_scanner::keep_reported(file_report& report) {
     const std::uint32_t i = kept_[place];
     // The changed-lines step comes last, after the twins are matched over the whole
     // file: a baseline finding it leaves out is not counted either.
-    const bool changed =
-        !settings_.changes || added.any_between(findings[i].line, findings[i].end_line);
+    const bool changed = passes_changed_lines(findings[i], added);
     if (in_baseline_[place] != 0) {
       report.baselined += changed ? 1 : 0;
       continue;
@@ -94,6 +95,32 @@ void file_scanner::keep_reported(file_report& report) {
     if (findings[i].line != last_line) ++report.reported_lines;
     last_line = findings[i].line;
   }
+}
+
+bool file_scanner::passes_changed_lines(const finding& f, const added_lines& added) const {
+  return !settings_.changes || added.any_between(f.line, f.end_line);
+}
+
+void file_scanner::suppress(file_report& report, const added_lines& added) {
+  used_.clear();
+  if (report.found.suppressions.empty()) return;
+  suppressions_.match(report.found.findings, kept_, report.found.suppressions, covering_, used_);
+  std::size_t left = 0;
+  for (std::size_t k = 0; k < kept_.size(); ++k) {
+    if (covering_[k] == no_suppression)
+      kept_[left++] = kept_[k];
+    else if (passes_changed_lines(report.found.findings[kept_[k]], added))
+      report.suppressed.push_back({kept_[k], covering_[k]});
+  }
+  kept_.resize(left);
+}
+
+void file_scanner::add_unused_suppressions(file_report& report) const {
+  const std::vector<suppression>& suppressions = report.found.suppressions;
+  for (std::size_t s = 0; s < suppressions.size(); ++s)
+    if (used_[s] == 0)
+      report.diagnostics.push_back(
+          {diagnostic_code::unused_suppression, 0, false, suppressions[s].comment_line});
 }
 
 }  // namespace litscan::review

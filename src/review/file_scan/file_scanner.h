@@ -1,6 +1,7 @@
 #pragma once
 // The scan of one file: open it, read its lines, lex them, and keep the findings that
-// the filter lets through and the baseline does not hold, with the file's diagnostics.
+// the filter lets through, no suppression comment covers and the baseline does not
+// hold, with the file's diagnostics.
 
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "review/file_scan/file_report.h"
 #include "review/lex/finding_filter.h"
 #include "review/lex/lexer.h"
+#include "review/lex/suppression_matcher.h"
 #include "review/read/line_reader.h"
 #include "review/walk/path_list.h"
 
@@ -39,6 +41,13 @@ class file_scanner {
  private:
   bool read_lines(int descriptor, file_report& report);
   void keep_reported(file_report& report);
+  // True when no changed-lines mode is on, or one of the finding's lines is added.
+  bool passes_changed_lines(const finding& f, const added_lines& added) const;
+  // Takes the kept findings that a suppression covers out of the kept ones; those
+  // that pass the changed-lines step become the report's suppressed findings.
+  void suppress(file_report& report, const added_lines& added);
+  // Adds the diagnostic of each suppression that covered none of the kept findings.
+  void add_unused_suppressions(file_report& report) const;
 
   const scan_settings& settings_;
   line_reader reader_;
@@ -49,6 +58,10 @@ class file_scanner {
   // them the baseline holds.
   std::vector<std::uint32_t> kept_;
   std::vector<std::uint8_t> in_baseline_;
+  // Which suppression covers each kept finding, and which suppressions cover any.
+  suppression_matcher suppressions_;
+  std::vector<std::uint32_t> covering_;
+  std::vector<std::uint8_t> used_;
   twin_matcher twins_;
 };
 

@@ -97,7 +97,7 @@ void job_summary_tally::append_counts_line(std::string& out, const run_summary& 
   count(strings_, " strings, ");
   count(numbers_, " numbers; ");
   count(summary.baseline, " in the baseline, ");
-  count(0, " suppressed, ");
+  count(summary.suppressed, " suppressed, ");
   count(summary.errors, " errors.\n");
 }
 

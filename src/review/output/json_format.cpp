@@ -50,6 +50,7 @@ void append_diagnostic(std::string& out, const file_report& file, const diagnost
   out.append("{\"type\":\"diagnostic\"");
   append_path_members(out, file, paths);
   append_string_member(out, "code", diagnostic_code_name(d.code));
+  if (d.code == diagnostic_code::unused_suppression) append_number_member(out, "line", d.line);
   append_string_member(out, "message", diagnostic_message(d));
   out.append("}\n");
 }
@@ -69,6 +70,7 @@ void json_format::write_end(const run_summary& summary, output_sink& out) {
   append_number_member(line, "findings", summary.findings);
   append_number_member(line, "lines", summary.lines);
   append_number_member(line, "baseline", summary.baseline);
+  append_number_member(line, "suppressed", summary.suppressed);
   append_number_member(line, "without_procedure_division", summary.without_procedure_division);
   append_number_member(line, "errors", summary.errors);
   line.append(",\"diff\":");

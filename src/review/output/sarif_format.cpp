@@ -1,5 +1,8 @@
 #include "review/output/sarif_format.h"
 
+#include <optional>
+#include <string_view>
+
 #include "common/version.h"
 #include "review/output/artifact_uri.h"
 #include "review/output/json_string.h"
@@ -79,7 +82,10 @@ void append_context_region(std::string& out, const file_report& file, const find
   out.push_back('}');
 }
 
-void append_result(std::string& out, const file_report& file, const finding& f) {
+// A suppressed finding's result also has its suppression, with the reason as its
+// justification when there is one.
+void append_result(std::string& out, const file_report& file, const finding& f,
+                   std::optional<std::string_view> suppression_reason) {
   const bool string = f.kind == literal_kind::string;
   out.append(string ? R"({"ruleId":"LIT001","ruleIndex":0)"
                     : R"({"ruleId":"LIT002","ruleIndex":1)");
@@ -95,12 +101,26 @@ void append_result(std::string& out, const file_report& file, const finding& f) 
   out.append(R"("},"properties":{"context":")").append(context_name(f.context));
   out.append(R"(","value":)");
   append_json_string(out, f.value);
-  out.append("}}");
+  out.push_back('}');
+  if (suppression_reason) {
+    out.append(R"(,"suppressions":[{"kind":"inSource")");
+    if (!suppression_reason->empty()) {
+      out.append(R"(,"justification":)");
+      append_json_string(out, *suppression_reason);
+    }
+    out.append("}]");
+  }
+  out.push_back('}');
 }
 
 void append_notification(std::string& out, std::string_view path, const diagnostic& d) {
   out.append(R"({"locations":[{"physicalLocation":{"artifactLocation":)");
   append_artifact_location(out, path);
+  if (d.code == diagnostic_code::unused_suppression) {
+    out.append(R"(,"region":{"startLine":)");
+    append_decimal(out, d.line);
+    out.push_back('}');
+  }
   out.append(R"(}}],"descriptor":{"id":")").append(diagnostic_code_name(d.code));
   out.append(R"("},"level":")").append(is_error(d.code) ? "error" : "note");
   out.append(R"(","message":{"text":)");
@@ -125,9 +145,21 @@ void sarif_format::write_start(output_sink& out) {
 }
 
 void sarif_format::format_file(const file_report& file, std::string& out) const {
-  for (std::size_t i = 0; i < file.reported.size(); ++i) {
+  // The reported and the suppressed findings, merged back into their order of
+  // position: both lists hold indexes into the file's findings, in order.
+  std::size_t r = 0;
+  std::size_t s = 0;
+  while (r < file.reported.size() || s < file.suppressed.size()) {
     out.append(",\n");
-    append_result(out, file, file.reported_finding(i));
+    if (s < file.suppressed.size() &&
+        (r == file.reported.size() || file.suppressed[s].finding < file.reported[r])) {
+      append_result(out, file, file.found.findings[file.suppressed[s].finding],
+                    file.suppression_reason(s));
+      ++s;
+    } else {
+      append_result(out, file, file.reported_finding(r), std::nullopt);
+      ++r;
+    }
   }
 }
 

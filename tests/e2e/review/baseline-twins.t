@@ -26,10 +26,10 @@ both baseline formats.
   > 000350     MOVE 1 TO N.' src/DUP.cbl
   $ for base in base.json base.sarif; do "$LITSCAN" -R --baseline=$base --stats src; echo "exit $?"; done
   src/DUP.cbl:4:17: number 1
-  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
   src/DUP.cbl:4:17: number 1
-  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
 
 A copy inserted just above the last twin cannot be told from one just below it:

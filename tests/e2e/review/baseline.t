@@ -18,7 +18,7 @@ change nothing.
   $ grep -c '"type":"finding"' literals-baseline.json
   4
   $ "$LITSCAN" -R --baseline=literals-baseline.json --stats src; echo "exit $?"
-  litscan: 1 files, 0 findings in 0 lines, 4 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 0 findings in 0 lines, 4 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 0
 
 Three comment lines and a statement inserted above the literals, the IF line
@@ -41,13 +41,13 @@ with exit status 1, and the other four are counted in the baseline.
   > COBOL
   $ "$LITSCAN" -R --baseline=literals-baseline.json --stats src; echo "exit $?"
   src/PAY.cbl:9:20: string "OVERTIME"
-  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 4 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
   $ "$LITSCAN" -R --baseline=literals-baseline.json --exit-zero src; echo "exit $?"
   src/PAY.cbl:9:20: string "OVERTIME"
   exit 0
   $ "$LITSCAN" -R --baseline=literals-baseline.json --format=json src | tail -1
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":4,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":4,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
 
 A sarif log serves as well, and so does a baseline written with CR LF line ends.
 
@@ -81,14 +81,14 @@ path, not the path as given, is part of the fingerprint.
   src/PAY.cbl:9:17: number 40
   [1]
   $ "$LITSCAN" -R --baseline=literals-baseline.json --stats ./src > /dev/null
-  litscan: 1 files, 2 findings in 2 lines, 3 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 2 findings in 2 lines, 3 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
 
 Literals left out by --ignore or --skip are not counted in the baseline.
 
   $ "$LITSCAN" -R --baseline=literals-baseline.json --ignore=100,40 --stats src
   src/PAY.cbl:8:20: string "OVERTIME"
-  litscan: 1 files, 1 findings in 1 lines, 1 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 1 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
 
 A baseline that cannot be read, or is no json or sarif output of litscan, is a

@@ -21,7 +21,7 @@ A git diff with a/ and b/ prefixes and no context.
   $ "$LITSCAN" -R --diff-file=git.diff --stats; echo "exit $?"
   src/A.cbl:3:17: number 2
   src/A.cbl:6:17: number 5
-  litscan: 1 files, 2 findings in 2 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
 
 A diff -u with three lines of context and a date after a TAB, without prefixes,
@@ -49,9 +49,9 @@ added line; CR LF line ends are read as LF.
 "-", and sarif the same.
 
   $ cat git.diff | "$LITSCAN" -R --diff-file=- -f json | tail -1
-  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"without_procedure_division":0,"errors":0,"diff":{"file":"-"}}
+  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"file":"-"}}
   $ mkdir sub && cd sub && "$LITSCAN" -R --root=.. --diff-file=../git.diff -f json .. | tail -1
-  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"without_procedure_division":0,"errors":0,"diff":{"file":"git.diff"}}
+  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"file":"git.diff"}}
   $ cd .. && "$LITSCAN" -R --diff-file="$PWD/git.diff" -f sarif | python3 -c 'import json, sys; print(json.load(sys.stdin)["runs"][0]["invocations"][0]["properties"])'
   {'diff': {'file': 'git.diff'}}
 
@@ -59,7 +59,7 @@ An empty FILE changes nothing: no file is scanned, and the run exits with 0.
 
   $ : > empty.diff
   $ "$LITSCAN" -R --diff-file=empty.diff --stats; echo "exit $?"
-  litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 0
 
 A FILE that is not a diff, or cannot be read, is a usage error; the -o FILE

@@ -29,7 +29,7 @@ reported, and neither is the deleted file.
   NEW.cbl:2:17: number 8
   NEW.cbl:3:17: number 10
   STAGED.cbl:2:17: number 9
-  litscan: 3 files, 5 findings in 5 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 3 files, 5 findings in 5 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
 
 A named file without changes is not scanned either; a named path that does not
@@ -37,14 +37,14 @@ exist is still an error.
 
   $ "$LITSCAN" -R --diff=main --stats SAME.cbl nothere.cbl; echo "exit $?"
   litscan: nothere.cbl: No such file or directory
-  litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 without a procedure division, 1 errors
+  litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 1 errors
   exit 2
 
 The json summary and the sarif invocation record the revision and the merge
 base git printed; without the mode there is no diff.
 
   $ "$LITSCAN" -R --diff=main -f json | tail -1 | sed "s/$(git merge-base main HEAD)/SHA/"
-  {"type":"summary","files":3,"findings":5,"lines":5,"baseline":0,"without_procedure_division":0,"errors":0,"diff":{"rev":"main","merge_base":"SHA"}}
+  {"type":"summary","files":3,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"rev":"main","merge_base":"SHA"}}
   $ "$LITSCAN" -R --diff=main -f sarif | python3 -c 'import json, sys; print(json.load(sys.stdin)["runs"][0]["invocations"][0]["properties"])' | sed "s/$(git merge-base main HEAD)/SHA/"
   {'diff': {'rev': 'main', 'merge_base': 'SHA'}}
   $ "$LITSCAN" -R -f sarif | python3 -c 'import json, sys; print("properties" in json.load(sys.stdin)["runs"][0]["invocations"][0])'
@@ -70,7 +70,7 @@ the baseline.
   CONT.cbl:2:20: string "AB                                                  CD"
   NEW.cbl:4:17: number 12
   STAGED.cbl:2:17: number 9
-  litscan: 4 files, 3 findings in 3 lines, 4 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 4 files, 3 findings in 3 lines, 4 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
   $ git checkout -q NEW.cbl && rm UNTRACKED.cbl
 

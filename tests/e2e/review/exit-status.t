@@ -39,23 +39,23 @@ of 1, after everything else.
   one.cbl:2:20: number 1
   one.cbl:2:20: number 1
   $ cat err
-  litscan: 4 files, 2 findings in 2 lines, 0 in the baseline, 1 without a procedure division, 0 errors
+  litscan: 4 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 1 without a procedure division, 0 errors
   $ "$LITSCAN" -R --stats --format=json nothere none.cbl 2>&1 >/dev/null; echo "exit $?"
   litscan: nothere: No such file or directory
-  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 without a procedure division, 1 errors
+  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 1 errors
   exit 2
   $ "$LITSCAN" -R --stats --ignore=1 one.cbl; echo "exit $?"
-  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 0
 
 The lines count distinct lines that hold a reported finding, once per scan.
 
   $ printf '       PROCEDURE DIVISION.\n           MOVE 1 TO A(2).\n           MOVE 3 TO B.\n' > two.cbl
   $ "$LITSCAN" -R --stats two.cbl two.cbl 2>&1 >/dev/null
-  litscan: 2 files, 6 findings in 4 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 2 files, 6 findings in 4 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
   $ "$LITSCAN" -R --stats --skip=subscript two.cbl 2>&1 >/dev/null
-  litscan: 1 files, 2 findings in 2 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
 
 When standard output is closed by its reader, the run ends at once and quietly

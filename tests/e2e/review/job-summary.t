@@ -122,4 +122,4 @@ A summary file that cannot be opened gives a warning and keeps the status.
   exit 1
   $ GITHUB_STEP_SUMMARY=dir.md "$LITSCAN" -f github --stats EMPTY.cbl
   litscan: warning: dir.md: Is a directory
-  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors

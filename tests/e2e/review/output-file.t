@@ -54,7 +54,7 @@ The temporary file is never scanned, even where the walk would take it: here
 every name is taken, hidden ones too, and FILE lies in the walked directory.
 
   $ "$LITSCAN" -R --hidden --include='*' --stats tree -o tree/report.txt
-  litscan: 2 files, 5 findings in 5 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 2 files, 5 findings in 5 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
   $ ls -A tree
   A.cbl
@@ -67,7 +67,7 @@ A path that cannot be read makes the status 2, and FILE is still written.
   litscan: nothere: No such file or directory
   exit 2
   $ tail -1 out.txt
-  {"type":"summary","files":2,"findings":5,"lines":5,"baseline":0,"without_procedure_division":0,"errors":1,"diff":null}
+  {"type":"summary","files":2,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":1,"diff":null}
 
 After a usage error FILE is not touched, whichever comes first.
 

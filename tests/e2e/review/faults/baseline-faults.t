@@ -39,7 +39,7 @@ A json output with no finding is a whole, empty baseline.
   $ printf '000100 IDENTIFICATION DIVISION.\n000200 PROCEDURE DIVISION.\n' > EMPTY.cbl
   $ "$LITSCAN" -R -f json -o nothing.json EMPTY.cbl; echo "exit $?"; cat nothing.json
   exit 0
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
   $ "$LITSCAN" -R --baseline=nothing.json src/PAY.cbl | wc -l
   3
 
@@ -64,9 +64,9 @@ passed over, in both formats.
   >   { printf '\357\273\277'; cat $base; } > bom-$base
   >   "$LITSCAN" -R --baseline=bom-$base --stats src; echo "exit $?"
   > done
-  litscan: 1 files, 0 findings in 0 lines, 3 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 0 findings in 0 lines, 3 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 0
-  litscan: 1 files, 0 findings in 0 lines, 3 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 0 findings in 0 lines, 3 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 0
 
 Only the results of litscan's run are entries: another tool's run in the same log
@@ -87,7 +87,7 @@ left in the log.
   src/PAY.cbl:3:20: string "LINE 1"
   src/PAY.cbl:4:20: string "LINE 2"
   src/PAY.cbl:5:20: string "LINE 3"
-  litscan: 1 files, 3 findings in 3 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 3 findings in 3 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   exit 1
 
 A break while the baseline is being opened, a fifo that no one writes to, ends the

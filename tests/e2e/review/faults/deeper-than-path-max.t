@@ -19,7 +19,7 @@ Each line shows its path's length, then the rest of the line.
   4855:3:20: string "LINE 1"
   exit 1
   $ cat err
-  litscan: 2 files, 3 findings in 3 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 2 files, 3 findings in 3 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   $ "$LITSCAN" -R --format=json deep | grep -o '"path":"deep/\(d*/\)*[a-z]*.cbl"' | sed 's/d\{120\}/D/g'
   "path":"deep/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/beside.cbl"
   "path":"deep/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/D/beside.cbl"

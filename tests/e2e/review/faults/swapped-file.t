@@ -20,7 +20,7 @@ timeout ends a run that hangs all the same.
   src/V1.cbl:3:20: string "LINE 1"
   litscan: src/V2.cbl: not a regular file
   src/V3.cbl:3:20: string "LINE 1"
-  litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 without a procedure division, 1 errors
+  litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 1 errors
   exit 2
   $ test -p src/V2.cbl && echo "src/V2.cbl is a FIFO now"
   src/V2.cbl is a FIFO now

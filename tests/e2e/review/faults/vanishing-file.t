@@ -22,7 +22,7 @@ accepts the preload once told not to check the order.
   src/V1.cbl:3:20: string "LINE 1"
   litscan: src/V2.cbl: No such file or directory
   src/V3.cbl:3:20: string "LINE 1"
-  litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 without a procedure division, 1 errors
+  litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 1 errors
   exit 2
   $ ls src
   V1.cbl

@@ -34,7 +34,8 @@ TEST(ReviewJsonFormat, FindingsAndDiagnosticsInTheirPlaces) {
             "\"column\":20,\"end_line\":3,\"end_column\":26,\"kind\":\"string\",\"context\":"
             "\"statement\",\"value\":\"\\\"THREE\\\"\",\"text\":\"           DISPLAY "
             "\\\"THREE\\\".\",\"fingerprint\":\"9ffaffae8679092d\"}\n"
-            "{\"type\":\"summary\",\"files\":2,\"findings\":3,\"lines\":3,\"baseline\":0,\"without_"
+            "{\"type\":\"summary\",\"files\":2,\"findings\":3,\"lines\":3,\"baseline\":0,"
+            "\"suppressed\":0,\"without_"
             "procedure_division\":0,\"errors\":1,\"diff\":null}\n");
 }
 
