@@ -2,8 +2,9 @@
 
 namespace litscan::review {
 
+// sarif writes the suppressed findings too.
 std::uint64_t sarif_results(const run_summary& summary) {
-  return summary.findings;
+  return summary.findings + summary.suppressed;
 }
 
 std::string sarif_size_warning(std::uint64_t results) {

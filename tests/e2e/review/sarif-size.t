@@ -15,5 +15,13 @@ log of 25,000 results, get no warning.
   exit 1
   $ "$LITSCAN" -R -f sarif --exit-zero fits.cbl > /dev/null; echo "exit $?"
   exit 0
+
+Suppressed findings are results of the log too: 25,000 reported and one suppressed
+make 25,001.
+
+  $ { cat fits.cbl; printf '%s\n' '      * litscan: ignore' '           DISPLAY "KEPT".'; } > suppressed.cbl
+  $ "$LITSCAN" -R -f sarif suppressed.cbl > /dev/null; echo "exit $?"
+  litscan: warning: 25001 results; code-scanning uploads take at most 25000 per run (use --baseline or --diff)
+  exit 1
   $ "$LITSCAN" -R -f json big.cbl > /dev/null; echo "exit $?"
   exit 1

@@ -18,5 +18,13 @@ TEST(ReviewSarifSize, WarnsOnlyPast25000Results) {
             "--baseline or --diff)");
 }
 
+TEST(ReviewSarifSize, SuppressedFindingsAreResultsToo) {
+  run_summary summary;
+  summary.findings = 25000;
+  summary.baseline = 7;
+  summary.suppressed = 1;
+  EXPECT_EQ(sarif_results(summary), 25001u);
+}
+
 }  // namespace
 }  // namespace litscan::review
