@@ -39,7 +39,10 @@ Review options:
       --root=DIR         the project's root, instead of the nearest directory
                            from here up that holds .litscan.toml or .git
       --source-format=F  fixed (the default) or free
-      --whole-file       read every line as procedure text (procedure copybooks)
+      --whole-file[=GLOB]
+                         read every line as procedure text (procedure
+                           copybooks); with GLOB, only in the files that match
+                           it; may be repeated
       --decimal-point=P  period (the default), or comma to read every file as if
                            it declared DECIMAL-POINT IS COMMA
       --skip=LIST        leave out literals in these contexts: subscript, exec

@@ -49,7 +49,7 @@ constexpr option long_options[] = {
     {"hidden", no_argument, nullptr, hidden_code},
     {"follow", no_argument, nullptr, 'L'},
     {"source-format", required_argument, nullptr, source_format_code},
-    {"whole-file", no_argument, nullptr, whole_file_code},
+    {"whole-file", optional_argument, nullptr, whole_file_code},
     {"decimal-point", required_argument, nullptr, decimal_point_code},
     {"skip", required_argument, nullptr, skip_code},
     {"ignore", required_argument, nullptr, ignore_code},
@@ -135,9 +135,6 @@ bool take_setting(int code, std::string_view value, review_options& options) {
     case 'L':
       options.follow_links = true;
       return true;
-    case whole_file_code:
-      options.lexing.whole_file = true;
-      return true;
     case ignore_code:
       options.filter.add_ignore(value);
       return true;
@@ -180,6 +177,14 @@ bool take_checked_option(int code, std::string_view value, review_options& optio
       message =
           bad_value("format", value, "use text, json, csv, sarif, github, gitlab or checkstyle");
       return false;
+    case whole_file_code:
+      if (!value.ends_with('/')) {
+        options.whole_file_patterns.emplace_back(value);
+        return true;
+      }
+      message =
+          bad_value("--whole-file pattern", value, "only directories match a pattern ending in /");
+      return false;
     case include_code:
       if (options.patterns.add_include(value)) return true;
       message =
@@ -219,6 +224,11 @@ bool take_checked_option(int code, std::string_view value, review_options& optio
 // Takes one option and its value; false, with the message, for a bad value.
 bool take_option(int code, const char* argument, review_options& options, std::string& message) {
   const std::string_view value = argument != nullptr ? argument : "";
+  // Only --whole-file=GLOB gives --whole-file a value: a bare one reads every file whole.
+  if (code == whole_file_code && argument == nullptr) {
+    options.lexing.whole_file = true;
+    return true;
+  }
   return take_setting(code, value, options) || take_checked_option(code, value, options, message);
 }
 

@@ -12,6 +12,7 @@
 #include "review/lex/lexer.h"
 #include "review/walk/file_list.h"
 #include "review/walk/file_patterns.h"
+#include "review/walk/path_pattern.h"
 
 namespace litscan::review {
 
@@ -27,6 +28,7 @@ struct review_options {
   bool hidden = false;
   bool follow_links = false;  // -L: follow the symbolic links met in a walk
   lexer_options lexing;
+  std::vector<path_pattern> whole_file_patterns;  // --whole-file=GLOB, in their order
   finding_filter filter;
   bool exit_zero = false;
   bool allow_empty = false;  // a run that scans no file warns instead of failing

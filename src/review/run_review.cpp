@@ -118,6 +118,7 @@ std::shared_ptr<scan_job> make_job(review_options& options, baseline_entries bas
   auto job = std::make_shared<scan_job>();
   if (!options.encoding.empty()) job->settings.decoding = source_decoding(options.encoding);
   job->settings.lexing = options.lexing;
+  job->settings.whole_file_patterns = std::move(options.whole_file_patterns);
   job->settings.filter = std::move(options.filter);
   job->settings.baseline = std::move(baseline);
   job->format = std::move(format);

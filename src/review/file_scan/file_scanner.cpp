@@ -42,9 +42,21 @@ bool file_scanner::scan(const path_entry& entry, file_report& report) {
   return finished;
 }
 
+bool file_scanner::reads_whole(const file_report& report) const {
+  if (settings_.lexing.whole_file) return true;
+  // The base name of the opened path, which path_ holds, terminated.
+  const std::size_t slash = path_.rfind('/');
+  const char* base_name = path_.c_str() + (slash == std::string::npos ? 0 : slash + 1);
+  for (const path_pattern& pattern : settings_.whole_file_patterns)
+    if (pattern.matches(base_name, report.root_path, false)) return true;
+  return false;
+}
+
 bool file_scanner::read_lines(int descriptor, file_report& report) {
   reader_.start(descriptor);
-  lexer_.start(report.root_path, settings_.lexing);
+  lexer_options lexing = settings_.lexing;
+  lexing.whole_file = reads_whole(report);
+  lexer_.start(report.root_path, lexing);
   read_result result;
   while ((result = reader_.next(line_)) == read_result::line) {
     if (break_requested()) return false;
@@ -61,7 +73,7 @@ bool file_scanner::read_lines(int descriptor, file_report& report) {
   report.scanned = true;
   keep_reported(report);
   if (reader_.saw_long_line()) report.diagnostics.push_back({diagnostic_code::line_too_long, 0});
-  if (!report.found.found_procedure_part && !settings_.lexing.whole_file)
+  if (!report.found.found_procedure_part && !lexing.whole_file)
     report.diagnostics.push_back({diagnostic_code::no_procedure_division, 0});
   add_unused_suppressions(report);
   return true;

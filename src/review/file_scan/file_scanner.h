@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "review/baseline/baseline_entries.h"
 #include "review/baseline/twin_matching.h"
@@ -15,6 +16,7 @@
 #include "review/lex/suppression_matcher.h"
 #include "review/read/line_reader.h"
 #include "review/walk/path_list.h"
+#include "review/walk/path_pattern.h"
 
 namespace litscan::review {
 
@@ -24,6 +26,8 @@ struct scan_settings {
   lexer_options lexing;
   finding_filter filter;
   baseline_entries baseline;  // findings left out because an earlier run reported them
+  // --whole-file=GLOB: the files read whole besides all of them with a bare --whole-file.
+  std::vector<path_pattern> whole_file_patterns;
   // With --diff or --diff-file: only findings on an added line are reported.
   std::optional<changed_lines> changes;
 };
@@ -40,6 +44,7 @@ class file_scanner {
 
  private:
   bool read_lines(int descriptor, file_report& report);
+  bool reads_whole(const file_report& report) const;
   void keep_reported(file_report& report);
   // True when no changed-lines mode is on, or one of the finding's lines is added.
   bool passes_changed_lines(const finding& f, const added_lines& added) const;
