@@ -87,7 +87,7 @@ and the run exits with 0.
   >        PROCEDURE DIVISION.
   >       * litscan: ignore
   >            MOVE 1 TO X.
-  >            DISPLAY 'A' 2. *> litscan: ignore
+  >            DISPLAY 'A' 2. *> litscan:ignore
   > EOF
   $ for f in text csv github gitlab checkstyle; do
   >   "$LITSCAN" -R -f $f ALL.cbl; echo "$f: exit $?"
@@ -116,3 +116,109 @@ The job summary of the github format counts them.
   [1]
   $ sed -n 3p summary.md
   5 findings in 1 files: 1 strings, 4 numbers; 0 in the baseline, 7 suppressed, 0 errors.
+
+Words that are no suppression: another word after "ignore", a word before
+"litscan", a literal's text, a debugging line, and words that reach past column 72.
+All five findings are reported, and no suppression is unused.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '           MOVE 1 TO X. *> litscan: ignored' \
+  >   '           MOVE 2 TO X. *> xlitscan: ignore' "           DISPLAY '*> litscan: ignore'." \
+  >   '      D    litscan: ignore' '           MOVE 3 TO X.' \
+  >   "           MOVE 4 TO X.$(printf '%33s')*> litscan: ignore" > NOT.cbl
+  $ "$LITSCAN" -R -f json NOT.cbl | grep -c '"type":"finding"'
+  5
+  $ "$LITSCAN" -R -f json NOT.cbl | grep -c unused-suppression
+  0
+  [1]
+
+A block of comment lines, blank lines and directive lines may stand between a
+comment line's suppression and the line it covers.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '      * litscan: ignore -- the block covers line 7' \
+  >   '      * more about it' '' '       >>SET X' '           *> only a comment' \
+  >   '           MOVE 1 TO X. MOVE 2 TO Y.' '           MOVE 3 TO X.' > BLOCK.cbl
+  $ "$LITSCAN" -R --stats BLOCK.cbl
+  BLOCK.cbl:8:17: number 3
+  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 2 suppressed, 0 without a procedure division, 0 errors
+  [1]
+
+A continued literal is covered from the comment line before its first line, and
+from a *> comment on its last line, after the closing quote.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '      * litscan: ignore -- before its first line' \
+  >   "           DISPLAY 'AB$(printf '%50s')" "      -    'CD'." \
+  >   "           DISPLAY 'EF$(printf '%50s')" "      -    'GH'. *> litscan: ignore" \
+  >   "           DISPLAY 'IJ'." > CONT.cbl
+  $ "$LITSCAN" -R --stats CONT.cbl
+  CONT.cbl:7:20: string 'IJ'
+  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 2 suppressed, 0 without a procedure division, 0 errors
+  [1]
+
+Free format: comment lines and *> comments.
+
+  $ printf '%s\n' 'PROCEDURE DIVISION.' '  *> litscan: ignore -- a comment line' 'MOVE 1 TO X.' \
+  >   'MOVE 2 TO X. *> litscan: ignore' '      * litscan: ignore' '      MOVE 3 TO X.' > FREE.cbl
+  $ "$LITSCAN" -R --stats --source-format=free FREE.cbl
+  FREE.cbl:6:12: number 3
+  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 2 suppressed, 0 without a procedure division, 0 errors
+  [1]
+
+Skipped and ignored findings are not covered: a suppression on a line whose only
+literal --ignore or --skip leaves out is unused.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '           MOVE 0 TO X. *> litscan: ignore' \
+  >   '           MOVE TBL(1) TO X. *> litscan: ignore' '           MOVE 2 TO X. *> litscan: ignore' > IGN.cbl
+  $ "$LITSCAN" -R -f json --ignore=0 --skip=subscript IGN.cbl
+  {"type":"diagnostic","path":"IGN.cbl","root_path":"IGN.cbl","code":"unused-suppression","line":2,"message":"the suppression comment covers no finding"}
+  {"type":"diagnostic","path":"IGN.cbl","root_path":"IGN.cbl","code":"unused-suppression","line":3,"message":"the suppression comment covers no finding"}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"diff":null}
+
+Unused suppressions come after a file's other diagnostics, in order of their
+lines: a copybook with a line over 1 MiB, no procedure part and two suppressions.
+
+  $ { printf '%s\n' '       01 X PIC 9 VALUE 1. *> litscan: ignore' '      * litscan: ignore'
+  >   python3 -c 'print("      *" + "x" * (1 << 20))'; } > DATA.cpy
+  $ "$LITSCAN" -R -f json DATA.cpy | cut -d, -f4-5
+  "code":"line-too-long","message":"a line is longer than 1048576 bytes; it was read up to that length"}
+  "code":"no-procedure-division","message":"no procedure division"}
+  "code":"unused-suppression","line":1
+  "code":"unused-suppression","line":2
+  "lines":0,"baseline":0
+  $ "$LITSCAN" -R -f sarif DATA.cpy | python3 sarif_digest.py
+  line-too-long note DATA.cpy null
+  no-procedure-division note DATA.cpy null
+  unused-suppression note DATA.cpy {"startLine": 1}
+  unused-suppression note DATA.cpy {"startLine": 2}
+
+A suppressed finding that is also in the baseline counts as suppressed, not in the
+baseline. The comment line moves the lines but not the fingerprints.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '           MOVE 1 TO X.' '           MOVE 2 TO X.' > B.cbl
+  $ "$LITSCAN" -R -f json -o base.json B.cbl
+  [1]
+  $ cp B.cbl B.plain
+  $ sed -i '2i\      * litscan: ignore' B.cbl
+  $ "$LITSCAN" -R --stats --baseline=base.json B.cbl
+  litscan: 1 files, 0 findings in 0 lines, 1 in the baseline, 1 suppressed, 0 without a procedure division, 0 errors
+
+A baseline made from a sarif log does not take the suppressed results: once the
+comment is gone, the literal it covered is reported.
+
+  $ "$LITSCAN" -R -f sarif -o base.sarif B.cbl
+  [1]
+  $ cp B.plain B.cbl
+  $ "$LITSCAN" -R --stats --baseline=base.sarif B.cbl
+  B.cbl:2:17: number 1
+  litscan: 1 files, 1 findings in 1 lines, 1 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
+  [1]
+
+In a changed-lines mode, only the suppressed findings on added lines are counted;
+a suppression is used whatever lines were added.
+
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '      * litscan: ignore' '           MOVE 1 TO X.' \
+  >   '      * litscan: ignore' '           MOVE 2 TO X.' > D.cbl
+  $ printf '%s\n' '--- a/D.cbl' '+++ b/D.cbl' '@@ -4,0 +5 @@' '+           MOVE 2 TO X.' > D.diff
+  $ "$LITSCAN" -R -f json --diff-file=D.diff D.cbl
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"diff":{"file":"D.diff"}}
+  $ "$LITSCAN" -R -f sarif --diff-file=D.diff D.cbl | python3 sarif_digest.py
+  5 2 [{"kind": "inSource"}]
