@@ -1,6 +1,8 @@
 """Reads the json, csv and sarif outputs of one run and checks that they agree
 finding by finding: paths, positions, kind, context, value, text and fingerprint.
-sarif has no shown path: its URI is compared with the root path.
+sarif has no shown path: its URI is compared with the root path. sarif also holds
+the suppressed findings, which the others leave out: they are set aside, and their
+number must be the json summary's "suppressed".
 
     compare_formats.py JSON CSV SARIF
 
@@ -18,10 +20,13 @@ FIELDS = ["path", "root_path", "line", "column", "end_line", "end_column", "kind
 KINDS = {"LIT001": "string", "LIT002": "number"}
 
 
-def from_json(path):
+def json_objects(path):
     with open(path, "rb") as f:
-        objects = [json.loads(line.decode("utf-8")) for line in f.read().split(b"\n") if line]
-    return [[o[k] for k in FIELDS] for o in objects if o["type"] == "finding"]
+        return [json.loads(line.decode("utf-8")) for line in f.read().split(b"\n") if line]
+
+
+def from_json(path):
+    return [[o[k] for k in FIELDS] for o in json_objects(path) if o["type"] == "finding"]
 
 
 def from_csv(path):
@@ -37,8 +42,13 @@ def from_csv(path):
 
 
 def from_sarif(path):
+    """The findings of the results, and the number of suppressed results."""
     findings = []
+    suppressed = 0
     for result in load(path)["runs"][0]["results"]:
+        if result.get("suppressions"):
+            suppressed += 1
+            continue
         where = result["locations"][0]["physicalLocation"]
         region, context = where["region"], where["contextRegion"]
         lines = context["snippet"]["text"].split("\n")
@@ -49,12 +59,16 @@ def from_sarif(path):
             region["endLine"], region["endColumn"] - 1, KINDS[result["ruleId"]],
             result["properties"]["context"], result["properties"]["value"], lines[0],
             result["partialFingerprints"]["literal/v2"]])
-    return findings
+    return findings, suppressed
 
 
 def main(json_path, csv_path, sarif_path):
-    sets = {"json": from_json(json_path), "csv": from_csv(csv_path),
-            "sarif": from_sarif(sarif_path)}
+    sarif, suppressed = from_sarif(sarif_path)
+    sets = {"json": from_json(json_path), "csv": from_csv(csv_path), "sarif": sarif}
+    summary = json_objects(json_path)[-1]
+    if summary["suppressed"] != suppressed:
+        print(f"sarif has {suppressed} suppressed results, json's summary {summary['suppressed']}")
+        return 1
     for name in ("csv", "sarif"):
         if len(sets[name]) != len(sets["json"]):
             print(f"{name} has {len(sets[name])} findings, json {len(sets['json'])}")
@@ -64,7 +78,7 @@ def main(json_path, csv_path, sarif_path):
             if a != b:
                 print(f"{name} differs from json:\n  {b!r}\n  {a!r}")
                 return 1
-    print(f"{len(sets['json'])} findings agree")
+    print(f"{len(sets['json'])} findings agree, and {suppressed} suppressed in sarif alone")
     return 0
 
 

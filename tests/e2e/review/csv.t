@@ -39,4 +39,4 @@ The rows parse back with Python's csv module into the fields of the json format.
   $ "$LITSCAN" -R --format=sarif 'P q.cbl' > out.sarif
   [1]
   $ cd "$TESTDIR" && python3 compare_formats.py "$OLDPWD/out.json" "$OLDPWD/out.csv" "$OLDPWD/out.sarif"
-  4 findings agree
+  4 findings agree, and 0 suppressed in sarif alone

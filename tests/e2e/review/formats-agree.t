@@ -12,13 +12,16 @@ format program and a file of random bytes after a header.
   >   "           DISPLAY '$(printf 'caf\351')' -1.5E+3." \
   >   '           EXEC SQL SELECT A INTO :B FROM T WHERE C = 5 END-EXEC.' > tree/mixed.cbl
   $ printf '%s\n' '>>SOURCE FREE' 'PROCEDURE DIVISION.' 'MOVE "free" TO X. ADD .25 TO Y.' > tree/free.cbl
+  $ printf '%s\n' '       PROCEDURE DIVISION.' '      * litscan: ignore -- kept' \
+  >   '           MOVE 3 TO X. DISPLAY "S".' '           MOVE 4 TO X. *> litscan: ignore' \
+  >   '           MOVE 5 TO X.' > tree/suppressed.cbl
   $ python3 "$SOURCE_ROOT/tests/e2e/support/make_hostile.py" random tree/random.cbl 20000
   $ for format in json csv sarif; do "$LITSCAN" -R --format=$format tree > out.$format; echo "$format: exit $?"; done
   json: exit 1
   csv: exit 1
   sarif: exit 1
   $ cd "$TESTDIR" && python3 compare_formats.py "$OLDPWD"/out.json "$OLDPWD"/out.csv "$OLDPWD"/out.sarif; cd "$OLDPWD"
-  247 findings agree
+  248 findings agree, and 3 suppressed in sarif alone
 
 Every context and kind is among them, and the count is that of the summary.
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sarif logs of five runs, checked by the SARIF Multitool with the SARIF and the
-# code-scanning ingestion rules: a run with findings (the worked examples and a
-# continued literal with a hostile name), one with diagnostics that are not errors,
+# code-scanning ingestion rules: a run with findings (the worked examples, a
+# continued literal with a hostile name, and suppressed findings with and without a
+# reason beside an unused suppression), one with diagnostics that are not errors,
 # one with an unreadable and a missing path, one that scans no file, and one whose
 # files are outside the root. The tool exits with 0 even when it
 # finds errors, so its output is read: no line may hold ": error ".
@@ -26,9 +27,12 @@ printf '%s\n' '       PROCEDURE DIVISION.' '           DISPLAY "AB' '      -    
   >"src/odd name, 100%.cbl"
 printf '       01  W-A  PIC X.\n' >src/COPY1.cpy
 { printf '      *'; head -c 1048600 /dev/zero | tr '\0' x; printf '\n'; } >src/LONG.cbl
+printf '%s\n' '       PROCEDURE DIVISION.' '      * litscan: ignore -- kept on purpose' \
+  '           MOVE 3 TO X. DISPLAY "S".' '           MOVE 4 TO X. *> litscan: ignore' \
+  '      * litscan: ignore' '           MOVE A TO B.' >src/SUP.cbl
 ln -s loop.cbl loop.cbl
 
-"$litscan" -R --format=sarif src/*.CBL "src/odd name, 100%.cbl" >findings.sarif
+"$litscan" -R --format=sarif src/*.CBL "src/odd name, 100%.cbl" src/SUP.cbl >findings.sarif
 "$litscan" -R --format=sarif src/COPY1.cpy src/LONG.cbl >diagnostics.sarif
 "$litscan" -R --format=sarif src loop.cbl nothere >unreadable.sarif 2>/dev/null
 mkdir empty

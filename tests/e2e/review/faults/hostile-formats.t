@@ -16,7 +16,7 @@ findings.
   csv: exit 1
   sarif: exit 1
   $ cd "$TESTDIR/.." && python3 compare_formats.py "$OLDPWD"/out.json "$OLDPWD"/out.csv "$OLDPWD"/out.sarif; cd "$OLDPWD"
-  11 findings agree
+  11 findings agree, and 0 suppressed in sarif alone
 
 The paths as the json gives them, and the URIs of the sarif log: "%41" stays a
 name of three characters, encoded as %2541.
