@@ -1,7 +1,7 @@
 // The scan pool on real files: reports come out in list order for any number of
-// jobs, no more entries are in flight than the window holds, a consumer's failure
-// or exhausted memory stops the run, and a break ends a wait for a file that never
-// comes.
+// jobs, no more entries nor formatted bytes are in flight than the window holds, a
+// consumer's failure or exhausted memory stops the run, and a break ends a wait for
+// a file that never comes.
 #include "review/scan_pool/scan_pool.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/break_signals.h"
+#include "review/scan_pool/pool_window.h"
 #include "support/temp_dir.h"
 
 namespace litscan::review {
@@ -104,6 +105,47 @@ TEST(ReviewScanPool, NoMoreEntriesInFlightThanTheWindow) {
     EXPECT_LE(format->most_in_flight.load(), scan_window(jobs)) << jobs << " jobs";
     EXPECT_GE(format->most_in_flight.load(), 1u);
   }
+}
+
+// A format that writes `size` bytes for each file, and keeps the most bytes that were
+// formatted and not yet consumed at once.
+class sized_format final : public report_format {
+ public:
+  explicit sized_format(std::size_t size) : size_(size) {}
+  void format_file(const file_report&, std::string& out) const override {
+    out.append(size_, 'x');
+    const std::size_t now = in_flight += size_;
+    std::size_t seen = most_in_flight.load();
+    while (now > seen && !most_in_flight.compare_exchange_weak(seen, now)) {
+    }
+  }
+
+  mutable std::atomic<std::size_t> in_flight{0};
+  mutable std::atomic<std::size_t> most_in_flight{0};
+
+ private:
+  std::size_t size_;
+};
+
+TEST(ReviewScanPool, FormattedBytesInFlightStayNearTheCap) {
+  temp_dir dir;
+  constexpr std::size_t file_bytes = 2 << 20;
+  constexpr unsigned jobs = 4;
+  auto format = std::make_shared<sized_format>(file_bytes);
+  // More files than the cap holds, and fewer than the window: only the cap bounds them.
+  const auto job = make_job(dir, 40, format);
+  ASSERT_LT(job->paths.size(), scan_window(jobs));
+  bool first = true;
+  const pool_outcome outcome = scan_in_order(job, jobs, [&](const file_report&, std::string_view) {
+    if (first) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    first = false;
+    format->in_flight -= file_bytes;
+    return write_status::written;
+  });
+  EXPECT_EQ(outcome, pool_outcome::finished);
+  // A claim is taken while the bytes are under the cap: each thread may add one file.
+  EXPECT_LE(format->most_in_flight.load(), bytes_in_flight_cap + jobs * file_bytes);
+  EXPECT_GE(format->most_in_flight.load(), bytes_in_flight_cap);
 }
 
 TEST(ReviewScanPool, FailedOutputStopsTheRunAtThatFile) {
