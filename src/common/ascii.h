@@ -19,6 +19,11 @@ constexpr char ascii_upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// c with the letters A-Z made lower case; every other byte as it is.
+constexpr char ascii_lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // The hexadecimal digit of a value 0-15, lower case ("0123456789abcdef").
 constexpr char lower_hex_digit(unsigned value) {
   return "0123456789abcdef"[value & 0xFu];

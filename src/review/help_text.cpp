@@ -49,6 +49,10 @@ Review options:
       --ignore=LIST      leave out these literal values, comma-separated
       --baseline=FILE    leave out the findings of FILE, an earlier json or
                            sarif output of litscan
+      --no-baseline      read no baseline, not even the config file's
+      --config=FILE      read the options of FILE instead of .litscan.toml at
+                           the project's root
+      --no-config        read no config file
       --diff=REV         report only the findings on lines added since the
                            merge base of REV and HEAD, as git sees them
       --diff-file=FILE   report only the findings on lines that the unified

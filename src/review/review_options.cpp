@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "review/option_choices.h"
 #include "review/option_errors.h"
 #include "review/read/line_reader.h"
 
@@ -34,6 +35,9 @@ enum : int {
   diff_file_code,
   files_from_code,
   files0_from_code,
+  config_code,
+  no_config_code,
+  no_baseline_code,
 };
 
 // "-" first: paths come back in place (code 1), also under POSIXLY_CORRECT, so that
@@ -54,6 +58,9 @@ constexpr option long_options[] = {
     {"skip", required_argument, nullptr, skip_code},
     {"ignore", required_argument, nullptr, ignore_code},
     {"baseline", required_argument, nullptr, baseline_code},
+    {"no-baseline", no_argument, nullptr, no_baseline_code},
+    {"config", required_argument, nullptr, config_code},
+    {"no-config", no_argument, nullptr, no_config_code},
     {"root", required_argument, nullptr, root_code},
     {"allow-empty", no_argument, nullptr, allow_empty_code},
     {"diff", required_argument, nullptr, diff_code},
@@ -69,47 +76,6 @@ constexpr option long_options[] = {
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
-
-template <typename T>
-using choice = std::pair<std::string_view, T>;
-
-constexpr choice<output_format> format_choices[] = {{"text", output_format::text},
-                                                    {"json", output_format::json},
-                                                    {"csv", output_format::csv},
-                                                    {"sarif", output_format::sarif},
-                                                    {"github", output_format::github},
-                                                    {"gitlab", output_format::gitlab},
-                                                    {"checkstyle", output_format::checkstyle}};
-constexpr choice<source_format> source_format_choices[] = {{"fixed", source_format::fixed},
-                                                           {"free", source_format::free}};
-// Whether every file is read as if it declared DECIMAL-POINT IS COMMA.
-constexpr choice<bool> decimal_point_choices[] = {{"period", false}, {"comma", true}};
-constexpr choice<colour_choice> colour_choices[] = {{"auto", colour_choice::automatic},
-                                                    {"always", colour_choice::always},
-                                                    {"never", colour_choice::never}};
-
-// Sets out to the choice named value, compared exactly; false when none is.
-template <typename T, std::size_t N>
-bool pick(std::string_view value, const choice<T> (&choices)[N], T& out) {
-  for (const auto& [name, picked] : choices) {
-    if (name != value) continue;
-    out = picked;
-    return true;
-  }
-  return false;
-}
-
-// A decimal integer of 1 or more, digits only; a huge one is taken as the largest.
-bool parse_jobs(std::string_view value, unsigned& jobs) {
-  if (value.empty()) return false;
-  unsigned long long n = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') return false;
-    n = std::min<unsigned long long>(n * 10 + static_cast<unsigned>(c - '0'), ~0u);
-  }
-  jobs = static_cast<unsigned>(n);
-  return n >= 1;
-}
 
 // The message of a bad value: what is wrong, the value, and what would do.
 std::string bad_value(std::string_view what, std::string_view value, std::string_view hint) {
@@ -140,6 +106,17 @@ bool take_setting(int code, std::string_view value, review_options& options) {
       return true;
     case baseline_code:
       options.baseline = value;
+      return true;
+    case no_baseline_code:
+      options.baseline.reset();
+      return true;
+    case config_code:
+      options.config = value;
+      options.no_config = false;
+      return true;
+    case no_config_code:
+      options.config.reset();
+      options.no_config = true;
       return true;
     case root_code:
       options.root = value;
@@ -243,7 +220,32 @@ std::string conflicting_inputs(const review_options& options) {
   return {};
 }
 
+// The long option of that code.
+const option* option_with_code(int code) {
+  for (const option& entry : long_options)
+    if (entry.name != nullptr && entry.val == code) return &entry;
+  return nullptr;
+}
+
+// Notes that the command line gave the option of that code.
+void note_given(int code, review_options& options) {
+  if (code == no_baseline_code) code = baseline_code;
+  if (const option* given = option_with_code(code); given != nullptr)
+    options.given.emplace(given->name);
+}
+
 }  // namespace
+
+bool take_config_value(std::string_view name, std::optional<std::string_view> value,
+                       review_options& options) {
+  for (const option& entry : long_options) {
+    if (entry.name == nullptr || entry.name != name) continue;
+    std::string unused_message;
+    const std::string argument(value.value_or(""));
+    return take_option(entry.val, value ? argument.c_str() : nullptr, options, unused_message);
+  }
+  return false;
+}
 
 command_line_outcome parse_review_command_line(int argc, char** argv, review_options& options,
                                                std::string& message) {
@@ -266,6 +268,8 @@ command_line_outcome parse_review_command_line(int argc, char** argv, review_opt
       return command_line_outcome::usage_error;
     } else if (!take_option(code, optarg, options, message)) {
       return command_line_outcome::usage_error;
+    } else {
+      note_given(code, options);
     }
   }
   // The paths after "--".

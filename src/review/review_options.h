@@ -3,8 +3,11 @@
 // getopt_long, from left to right.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "review/changes/change_request.h"
@@ -23,6 +26,8 @@ struct review_options {
   output_format format = output_format::text;
   std::optional<std::string> output;    // -o FILE; none: standard output
   std::optional<std::string> baseline;  // --baseline FILE
+  std::optional<std::string> config;    // --config FILE; none: .litscan.toml at the root
+  bool no_config = false;               // --no-config: read no config file
   std::optional<std::string> root;      // --root DIR; none: found from the working directory
   file_patterns patterns;
   bool hidden = false;
@@ -42,6 +47,9 @@ struct review_options {
   // --files-from or --files0-from, the last given: the paths come from list_file.
   std::optional<list_separator> list;
   std::string list_file;
+  // The long names of the options the command line gave, which replace the config
+  // file's keys of those names; --no-baseline counts as "baseline".
+  std::set<std::string, std::less<>> given;
 };
 
 enum class command_line_outcome : std::uint8_t {
@@ -56,5 +64,11 @@ enum class command_line_outcome : std::uint8_t {
 // "litscan: " before it) goes into message.
 command_line_outcome parse_review_command_line(int argc, char** argv, review_options& options,
                                                std::string& message);
+
+// Takes the value of a config file's key as the long option of that name takes it,
+// none standing for the option given without a value; false when the option would
+// refuse the value. The key must be the name of a long option.
+bool take_config_value(std::string_view name, std::optional<std::string_view> value,
+                       review_options& options);
 
 }  // namespace litscan::review

@@ -9,6 +9,7 @@
 #include "common/break_signals.h"
 #include "review/baseline/baseline_file.h"
 #include "review/changes/change_request.h"
+#include "review/config_file.h"
 #include "review/exit_status.h"
 #include "review/help_text.h"
 #include "review/job_summary_step.h"
@@ -183,6 +184,20 @@ bool find_changes(const review_options& options, const path_base& base, run_inpu
                             modes.diff, message);
 }
 
+// Reads the config file into options and notes it among the inputs; status_clean, or
+// the exit status of its usage error or of a break.
+int take_config_file(const path_base& base, review_options& options, run_inputs& inputs,
+                     std::optional<config_file_read>& config) {
+  std::string reason;
+  if (!read_config_file(base, options, config, reason)) {
+    // A break while a fifo is opened or read is no fault of the file.
+    if (break_requested()) return status_break;
+    return usage_error(reason);
+  }
+  if (config) inputs.add(config->path);
+  return status_clean;
+}
+
 int review(review_options& options) {
   // The root and the baseline first, then the output file: a usage error leaves
   // FILE untouched.
@@ -191,6 +206,9 @@ int review(review_options& options) {
   // The files the run names or reads, which the -o FILE must not be.
   run_inputs inputs;
   if (!find_path_base(options.root, base, reason)) return usage_error(reason);
+  std::optional<config_file_read> config;
+  if (const int status = take_config_file(base, options, inputs, config); status != status_clean)
+    return status;
   if (options.list && !read_file_list(options, inputs, reason)) return usage_error(reason);
   baseline_entries baseline;
   if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason)) {

@@ -42,17 +42,20 @@ bool finding_filter::add_skip(std::string_view list) {
 }
 
 void finding_filter::add_ignore(std::string_view list) {
-  for_each_item(list, [this](std::string_view item) {
-    if (is_numeric_literal(item)) {
-      ignored_numbers_.insert(normalise_number(item));
-    } else if (item.size() >= 2 && (item[0] == '"' || item[0] == '\'') && item.back() == item[0]) {
-      std::string content;
-      append_undoubled(content, item.substr(1, item.size() - 2), item[0]);
-      ignored_strings_.insert(std::move(content));
-    } else {
-      ignored_strings_.emplace(item);
-    }
-  });
+  for_each_item(list, [this](std::string_view item) { add_ignore_entry(item); });
+}
+
+void finding_filter::add_ignore_entry(std::string_view entry) {
+  if (is_numeric_literal(entry)) {
+    ignored_numbers_.insert(normalise_number(entry));
+  } else if (entry.size() >= 2 && (entry[0] == '"' || entry[0] == '\'') &&
+             entry.back() == entry[0]) {
+    std::string content;
+    append_undoubled(content, entry.substr(1, entry.size() - 2), entry[0]);
+    ignored_strings_.insert(std::move(content));
+  } else {
+    ignored_strings_.emplace(entry);
+  }
 }
 
 bool finding_filter::keeps(const finding& f) const {

@@ -28,6 +28,8 @@ class finding_filter {
   // Adds the entries of one --ignore value (comma-separated; an empty item stands for
   // the empty string).
   void add_ignore(std::string_view list);
+  // Adds one entry, commas and all: a number, a quoted string or a string's contents.
+  void add_ignore_entry(std::string_view entry);
   // True when the finding is to be reported.
   bool keeps(const finding& f) const;
 
