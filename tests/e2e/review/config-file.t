@@ -20,7 +20,7 @@ Through .git: the root is repo, two directories up, and its file is read.
   $ printf 'exclude = ["B.cbl"]\n' > ../../.litscan.toml
   $ "$LITSCAN" -R --stats ..
   ../A.cbl:2:17: number 1
-  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [1]
 
 Through the file itself: without the .git, the file marks the root.
