@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "formatted_run.h"
 
@@ -88,6 +89,37 @@ TEST(ReviewSarifFormat, NoFileScannedAddsANotificationWithoutALocation) {
   // Nothing else failing, --allow-empty leaves the run successful.
   sarif_format format({no_files.text, true});
   EXPECT_NE(formatted_run(format, {}).find("\"executionSuccessful\":true"), std::string::npos);
+}
+
+// The value of each result in the log, in order, and the members that follow the
+// value's properties: the suppressions of a suppressed result.
+std::vector<std::string> results_after_values(const std::string& log) {
+  std::vector<std::string> out;
+  const std::string marker = "\"properties\":{\"context\":\"statement\",\"value\":";
+  for (std::size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1))
+    out.push_back(log.substr(at + marker.size(), log.find('\n', at) - at - marker.size()));
+  return out;
+}
+
+TEST(ReviewSarifFormat, SuppressedResultsStandInTheirPlacesWithTheirReasons) {
+  sarif_format format(no_files);
+  const std::string out =
+      formatted_run(format, {{"S.cbl",
+                              "000100 PROCEDURE DIVISION.\n"
+                              "000200     DISPLAY \"A\". *> litscan: ignore why \"not\"\n"
+                              "000300     DISPLAY \"B\".\n"
+                              "000400     DISPLAY \"C\". *> litscan: ignore\n"
+                              "000500* litscan: ignore\n"}});
+  EXPECT_EQ(results_after_values(out),
+            (std::vector<std::string>{
+                "\"\\\"A\\\"\"},\"suppressions\":[{\"kind\":\"inSource\",\"justification\":"
+                "\"why \\\"not\\\"\"}]},",
+                "\"\\\"B\\\"\"}},", "\"\\\"C\\\"\"},\"suppressions\":[{\"kind\":\"inSource\"}]}"}));
+  EXPECT_NE(out.find("{\"locations\":[{\"physicalLocation\":{\"artifactLocation\":{\"uri\":"
+                     "\"S.cbl\",\"uriBaseId\":\"SRCROOT\"},\"region\":{\"startLine\":5}}}],"
+                     "\"descriptor\":{\"id\":\"unused-suppression\"},\"level\":\"note\","),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
