@@ -187,14 +187,17 @@ bool find_changes(const review_options& options, const path_base& base, run_inpu
 // Reads the config file into options and notes it among the inputs; status_clean, or
 // the exit status of its usage error or of a break.
 int take_config_file(const path_base& base, review_options& options, run_inputs& inputs,
-                     std::optional<config_file_read>& config) {
+                     run_modes& modes) {
   std::string reason;
+  std::optional<config_file_read> config;
   if (!read_config_file(base, options, config, reason)) {
     // A break while a fifo is opened or read is no fault of the file.
     if (break_requested()) return status_break;
     return usage_error(reason);
   }
-  if (config) inputs.add(config->path);
+  if (!config) return status_clean;
+  inputs.add(config->path);
+  modes.config = config->root_path;
   return status_clean;
 }
 
@@ -203,11 +206,10 @@ int review(review_options& options) {
   // FILE untouched.
   path_base base;
   std::string reason;
-  // The files the run names or reads, which the -o FILE must not be.
-  run_inputs inputs;
+  run_inputs inputs;  // the files the run names or reads, which the -o FILE must not be
   if (!find_path_base(options.root, base, reason)) return usage_error(reason);
-  std::optional<config_file_read> config;
-  if (const int status = take_config_file(base, options, inputs, config); status != status_clean)
+  run_modes modes;
+  if (const int status = take_config_file(base, options, inputs, modes); status != status_clean)
     return status;
   if (options.list && !read_file_list(options, inputs, reason)) return usage_error(reason);
   baseline_entries baseline;
@@ -216,7 +218,6 @@ int review(review_options& options) {
     if (break_requested()) return status_break;
     return usage_error(*options.baseline + ": " + reason);
   }
-  run_modes modes;
   std::optional<changed_lines> changes;
   if (!find_changes(options, base, inputs, changes, modes, reason)) return usage_error(reason);
   path_list paths;
@@ -255,7 +256,9 @@ int review(review_options& options) {
   }
   if (options.format == output_format::github)
     append_job_summary(static_cast<const github_format&>(*format), summary);
-  if (options.stats) write_message_line(stats_line(summary));
+  if (options.stats)
+    write_named_message_line(stats_line(summary) +
+                             (modes.config ? "; config " + *modes.config : ""));
   return notice.fails(summary) ? status_trouble : exit_status(summary, options.exit_zero);
 }
 

@@ -73,6 +73,8 @@ void json_format::write_end(const run_summary& summary, output_sink& out) {
   append_number_member(line, "suppressed", summary.suppressed);
   append_number_member(line, "without_procedure_division", summary.without_procedure_division);
   append_number_member(line, "errors", summary.errors);
+  line.append(",\"config\":");
+  append_config_value(line, modes_.config);
   line.append(",\"diff\":");
   append_diff_value(line, modes_.diff);
   line.append("}\n");

@@ -4,6 +4,13 @@
 
 namespace litscan::review {
 
+void append_config_value(std::string& out, const std::optional<std::string>& config) {
+  if (config)
+    append_json_string(out, *config);
+  else
+    out.append("null");
+}
+
 void append_diff_value(std::string& out, const change_mode& mode) {
   switch (mode.source) {
     case change_source::none:

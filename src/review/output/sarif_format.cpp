@@ -195,9 +195,17 @@ void sarif_format::write_end(const run_summary& summary, output_sink& out) {
   }
   tail.append("\n]");
   // What the run was asked, when it was asked more than the default.
-  if (modes_.diff.source != change_source::none) {
-    tail.append(",\"properties\":{\"diff\":");
-    append_diff_value(tail, modes_.diff);
+  const bool diff = modes_.diff.source != change_source::none;
+  if (modes_.config || diff) {
+    tail.append(",\"properties\":{");
+    if (modes_.config) {
+      tail.append("\"config\":");
+      append_config_value(tail, modes_.config);
+    }
+    if (diff) {
+      tail.append(modes_.config ? ",\"diff\":" : "\"diff\":");
+      append_diff_value(tail, modes_.diff);
+    }
     tail.push_back('}');
   }
   tail.append("}]}]}\n");

@@ -30,7 +30,7 @@ that begin with "-": a classic run, whose report is made.
 An option after the path, "-" and "--" each make a review run; no report is made.
 
   $ "$LITSCAN" A.CBL -f json | tail -1; echo "exit ${PIPESTATUS[0]}"
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   exit 1
   $ "$LITSCAN" A.CBL --format=json -o out.json; echo "exit $?"
   exit 1

@@ -47,7 +47,7 @@ with exit status 1, and the other four are counted in the baseline.
   src/PAY.cbl:9:20: string "OVERTIME"
   exit 0
   $ "$LITSCAN" -R --baseline=literals-baseline.json --format=json src | tail -1
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":4,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":4,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
 
 A sarif log serves as well, and so does a baseline written with CR LF line ends.
 

@@ -160,7 +160,7 @@ prefixes, short options group and take their value attached or apart.
 
   $ "$LITSCAN" -R a.cbl --format json
   {"type":"finding","path":"a.cbl","root_path":"a.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   [1]
   $ "$LITSCAN" -R a.cbl --format json > json.out
   [1]
@@ -209,7 +209,7 @@ The trial's own command lines, a file and a directory before their options:
   X.cbl
   $ "$LITSCAN" app -f json
   {"type":"finding","path":"app/cbl/X.cbl","root_path":"app/cbl/X.cbl","line":2,"column":20,"end_line":2,"end_column":20,"kind":"number","context":"statement","value":"1","text":"           DISPLAY 1.","fingerprint":"[0-9a-f]{16}"} (re)
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   [1]
   $ POSIXLY_CORRECT=1 "$LITSCAN" app/cbl/X.cbl --format=sarif -o s2.sarif
   [1]
@@ -219,7 +219,7 @@ The trial's own command lines, a file and a directory before their options:
   $ "$LITSCAN" a.cbl --format=json > review.out; echo "exit $?"
   exit 1
   $ tail -1 review.out
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   $ ls *.QRX
   ls: cannot access '*.QRX': No such file or directory
   [2]

@@ -20,7 +20,7 @@ Through .git: the root is repo, two directories up, and its file is read.
   $ printf 'exclude = ["B.cbl"]\n' > ../../.litscan.toml
   $ "$LITSCAN" -R --stats ..
   ../A.cbl:2:17: number 1
-  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
+  litscan: 1 files, 1 findings in 1 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors; config .litscan.toml
   [1]
 
 Through the file itself: without the .git, the file marks the root.
@@ -61,3 +61,30 @@ are usage errors.
   litscan: .litscan.toml: Is a directory
   Try 'litscan --help'.
   [2]
+
+json and sarif record the file read by its root path, and record none without one.
+
+  $ cd ../app/sub
+  $ "$LITSCAN" -R -f json .. | tail -1
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":".litscan.toml","diff":null}
+  $ "$LITSCAN" -R -f sarif .. | grep -o '"properties":{"config"[^}]*}'
+  "properties":{"config":".litscan.toml"}
+  $ "$LITSCAN" -R -f json --config=other.toml .. | tail -1 | grep -o '"config":[^,]*'
+  "config":"app/sub/other.toml"
+  $ "$LITSCAN" -R -f json --no-config .. | tail -1 | grep -o '"config":[^,]*'
+  "config":null
+  $ "$LITSCAN" -R -f sarif --no-config .. | grep -c '"properties":{"config"'
+  0
+  [1]
+  $ "$LITSCAN" -R --stats --no-config .. 2>&1 >/dev/null
+  litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
+  [1]
+
+The config file is an input: an -o that names it is refused, and the file stays.
+
+  $ "$LITSCAN" -R -o ../../.litscan.toml ..
+  litscan: ../../.litscan.toml: the output file is also an input
+  Try 'litscan --help'.
+  [2]
+  $ cat ../../.litscan.toml
+  exclude = ["B.cbl"]

@@ -49,9 +49,9 @@ added line; CR LF line ends are read as LF.
 "-", and sarif the same.
 
   $ cat git.diff | "$LITSCAN" -R --diff-file=- -f json | tail -1
-  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"file":"-"}}
+  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":{"file":"-"}}
   $ mkdir sub && cd sub && "$LITSCAN" -R --root=.. --diff-file=../git.diff -f json .. | tail -1
-  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"file":"git.diff"}}
+  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":{"file":"git.diff"}}
   $ cd .. && "$LITSCAN" -R --diff-file="$PWD/git.diff" -f sarif | python3 -c 'import json, sys; print(json.load(sys.stdin)["runs"][0]["invocations"][0]["properties"])'
   {'diff': {'file': 'git.diff'}}
 

@@ -44,7 +44,7 @@ The json summary and the sarif invocation record the revision and the merge
 base git printed; without the mode there is no diff.
 
   $ "$LITSCAN" -R --diff=main -f json | tail -1 | sed "s/$(git merge-base main HEAD)/SHA/"
-  {"type":"summary","files":3,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":{"rev":"main","merge_base":"SHA"}}
+  {"type":"summary","files":3,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":{"rev":"main","merge_base":"SHA"}}
   $ "$LITSCAN" -R --diff=main -f sarif | python3 -c 'import json, sys; print(json.load(sys.stdin)["runs"][0]["invocations"][0]["properties"])' | sed "s/$(git merge-base main HEAD)/SHA/"
   {'diff': {'rev': 'main', 'merge_base': 'SHA'}}
   $ "$LITSCAN" -R -f sarif | python3 -c 'import json, sys; print("properties" in json.load(sys.stdin)["runs"][0]["invocations"][0])'

@@ -4,10 +4,10 @@ gives no error, and every json line it gives is one valid JSON object.
   $ : > EMPTY.cbl
   $ "$LITSCAN" -R --format=json EMPTY.cbl; echo "exit $?"
   {"type":"diagnostic","path":"EMPTY.cbl","root_path":"EMPTY.cbl","code":"no-procedure-division","message":"no procedure division"}
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":1,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":1,"errors":0,"config":null,"diff":null}
   exit 0
   $ "$LITSCAN" -R --format=json --whole-file EMPTY.cbl; echo "exit $?"
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   exit 0
 
 Binary files: random bytes (seeded, so that every run sees the same ones), behind
@@ -49,5 +49,5 @@ that end the data at once (0x1A) before a literal.
   valid
   "files":3
   $ "$LITSCAN" -R --format=json NULS.cbl SUB.cbl | tail -1
-  {"type":"summary","files":2,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":2,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   $ "$LITSCAN" -R --whole-file RANDOM.cbl > out; "$LITSCAN" -R --whole-file RANDOM.cbl | cmp - out

@@ -68,7 +68,7 @@ written too. The --stats line comes after the empty run's line.
   [2]
   $ "$LITSCAN" -f json --stats empty
   litscan: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
-  {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
   [2]
   $ "$LITSCAN" -f sarif -o empty.sarif --allow-empty empty nothere 2>/dev/null; echo "exit $?"

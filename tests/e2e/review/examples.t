@@ -27,7 +27,7 @@ In json, with the fingerprints pinned: stored baselines depend on them.
   {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":14,"column":21,"end_line":14,"end_column":26,"kind":"string","context":"statement","value":"'NONE'","text":"001400         MOVE 'NONE' TO L-CODE","fingerprint":"212176d4df51f6a6"}
   {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":16,"column":25,"end_line":16,"end_column":25,"kind":"number","context":"subscript","value":"1","text":"001600     MOVE W-ITEM (1) TO W-IX.","fingerprint":"0abbba9583cbf066"}
   {"type":"finding","path":"examples/EXSTOCK.CBL","root_path":"examples/EXSTOCK.CBL","line":17,"column":22,"end_line":17,"end_column":22,"kind":"number","context":"statement","value":"5","text":"001700     ADD W-IX, 5 TO W-IX.","fingerprint":"290d27226fa7167b"}
-  {"type":"summary","files":2,"findings":6,"lines":6,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":2,"findings":6,"lines":6,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
 
 Each fingerprint, worked out again from its finding: FNV-1a 64 over the root path, the
 kind, the context, the value, the masked text (the text area, columns 8-72, with each

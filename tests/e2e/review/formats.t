@@ -51,7 +51,7 @@ keep everything else, "/" included, as it is.
   {"type":"finding","path":"P.cbl","root_path":"P.cbl","line":2,"column":17,"end_line":2,"end_column":18,"kind":"number","context":"statement","value":"12","text":"           MOVE 12 TO W(3).","fingerprint":F}
   {"type":"finding","path":"P.cbl","root_path":"P.cbl","line":2,"column":25,"end_line":2,"end_column":25,"kind":"number","context":"subscript","value":"3","text":"           MOVE 12 TO W(3).","fingerprint":F}
   {"type":"finding","path":"P.cbl","root_path":"P.cbl","line":3,"column":20,"end_line":3,"end_column":29,"kind":"string","context":"statement","value":"\"A\tB\u001b[1mC\"","text":"           DISPLAY \"A\tB\u001b[1mC\".","fingerprint":F}
-  {"type":"summary","files":1,"findings":3,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":3,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
 
 The --color option has no effect on json, on a terminal or not.
 
@@ -73,7 +73,7 @@ written out first.
   {"type":"diagnostic","path":"LONG.cbl","root_path":"LONG.cbl","code":"no-procedure-division","message":"no procedure division"}
   litscan: we"ird\dir/nothere: No such file or directory
   {"type":"diagnostic","path":"we\"ird\\dir/nothere","root_path":"we\"ird\\dir/nothere","code":"not-found","message":"No such file or directory"}
-  {"type":"summary","files":2,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":2,"errors":1,"diff":null}
+  {"type":"summary","files":2,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":2,"errors":1,"config":null,"diff":null}
   exit 2
 
 In the text format those diagnostics that are no errors do not show.

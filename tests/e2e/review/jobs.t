@@ -40,7 +40,7 @@ some without a procedure part, and a named path that does not exist in the middl
   $ cat err.1
   litscan: nothere: No such file or directory
   $ tail -1 json.1
-  {"type":"summary","files":400,"findings":\d+,"lines":\d+,"baseline":0,"suppressed":0,"without_procedure_division":58,"errors":1,"diff":null} (re)
+  {"type":"summary","files":400,"findings":\d+,"lines":\d+,"baseline":0,"suppressed":0,"without_procedure_division":58,"errors":1,"config":null,"diff":null} (re)
 
 The files come in path order, each file's findings by line.
 

@@ -67,7 +67,7 @@ A path that cannot be read makes the status 2, and FILE is still written.
   litscan: nothere: No such file or directory
   exit 2
   $ tail -1 out.txt
-  {"type":"summary","files":2,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":1,"diff":null}
+  {"type":"summary","files":2,"findings":5,"lines":5,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":1,"config":null,"diff":null}
 
 After a usage error FILE is not touched, whichever comes first.
 

@@ -16,7 +16,7 @@ and the same sarif URIs; only the path as shown differs.
   $ cat app.json
   {"type":"finding","path":"app/cbl/X.cbl","root_path":"app/cbl/X.cbl","line":2,"column":17,"end_line":2,"end_column":18,"kind":"number","context":"statement","value":"12","text":"           MOVE 12 TO W.","fingerprint":"[0-9a-f]{16}"} (re)
   {"type":"finding","path":"app/cbl/X.cbl","root_path":"app/cbl/X.cbl","line":3,"column":20,"end_line":3,"end_column":23,"kind":"string","context":"statement","value":"\\"HI\\"","text":"           DISPLAY \\"HI\\".","fingerprint":"[0-9a-f]{16}"} (re)
-  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   $ "$LITSCAN" -f json ./app > dot.json
   [1]
   $ "$LITSCAN" -f json "$PWD/app" > absolute.json

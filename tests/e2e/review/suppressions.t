@@ -45,7 +45,7 @@ one before the procedure part, and the one whose next line holds no literal.
   {"type":"finding","path":"src/PAY.cbl","root_path":"src/PAY.cbl","line":12,"column":41,"end_line":12,"end_column":42,"kind":"number","context":"statement","value":"10","text":"           DISPLAY \"*> litscan: ignore\" 10.","fingerprint":F}
   {"type":"diagnostic","path":"src/PAY.cbl","root_path":"src/PAY.cbl","code":"unused-suppression","line":3,"message":"the suppression comment covers no finding"}
   {"type":"diagnostic","path":"src/PAY.cbl","root_path":"src/PAY.cbl","code":"unused-suppression","line":13,"message":"the suppression comment covers no finding"}
-  {"type":"summary","files":1,"findings":5,"lines":4,"baseline":0,"suppressed":4,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":5,"lines":4,"baseline":0,"suppressed":4,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
 
 sarif writes the suppressed findings too, in their places, each with one
 suppression of kind inSource whose justification is the reason, left out for an
@@ -103,7 +103,7 @@ and the run exits with 0.
   </checkstyle>
   checkstyle: exit 0
   $ "$LITSCAN" -R -f json ALL.cbl; echo "exit $?"
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":3,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":3,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   exit 0
   $ "$LITSCAN" -R -f sarif ALL.cbl | python3 sarif_digest.py
   3 1 [{"kind": "inSource"}]
@@ -171,7 +171,7 @@ literal --ignore or --skip leaves out is unused.
   $ "$LITSCAN" -R -f json --ignore=0 --skip=subscript IGN.cbl
   {"type":"diagnostic","path":"IGN.cbl","root_path":"IGN.cbl","code":"unused-suppression","line":2,"message":"the suppression comment covers no finding"}
   {"type":"diagnostic","path":"IGN.cbl","root_path":"IGN.cbl","code":"unused-suppression","line":3,"message":"the suppression comment covers no finding"}
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
 
 Unused suppressions come after a file's other diagnostics, in order of their
 lines: a copybook with a line over 1 MiB, no procedure part and two suppressions.
@@ -219,6 +219,6 @@ a suppression is used whatever lines were added.
   >   '      * litscan: ignore' '           MOVE 2 TO X.' > D.cbl
   $ printf '%s\n' '--- a/D.cbl' '+++ b/D.cbl' '@@ -4,0 +5 @@' '+           MOVE 2 TO X.' > D.diff
   $ "$LITSCAN" -R -f json --diff-file=D.diff D.cbl
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"diff":{"file":"D.diff"}}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":1,"without_procedure_division":0,"errors":0,"config":null,"diff":{"file":"D.diff"}}
   $ "$LITSCAN" -R -f sarif --diff-file=D.diff D.cbl | python3 sarif_digest.py
   5 2 [{"kind": "inSource"}]

@@ -121,7 +121,7 @@ pattern leaves a named path out too, but not one that ends in "." or "..".
   $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | grep -c '"type":"finding"'
   3
   $ "$LITSCAN" -R --format=json src/sub src/sub/c.cob src/sub | tail -1
-  {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   $ mkfifo pipe.cbl
   $ { printf '       PROCEDURE DIVISION.\n           DISPLAY 7.\n' > pipe.cbl & } 
   $ "$LITSCAN" -R pipe.cbl

@@ -39,7 +39,7 @@ A json output with no finding is a whole, empty baseline.
   $ printf '000100 IDENTIFICATION DIVISION.\n000200 PROCEDURE DIVISION.\n' > EMPTY.cbl
   $ "$LITSCAN" -R -f json -o nothing.json EMPTY.cbl; echo "exit $?"; cat nothing.json
   exit 0
-  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"diff":null}
+  {"type":"summary","files":1,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":null,"diff":null}
   $ "$LITSCAN" -R --baseline=nothing.json src/PAY.cbl | wc -l
   3
 

@@ -19,7 +19,7 @@ one with EIO.
   litscan: BAD.cbl: Input/output error
   {"type":"diagnostic","path":"BAD.cbl","root_path":"BAD.cbl","code":"unreadable","message":"Input/output error"}
   {"type":"finding","path":"C.cbl","root_path":"C.cbl",...
-  {"type":"summary","files":2,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":1,"diff":null}
+  {"type":"summary","files":2,"findings":2,"lines":2,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":1,"config":null,"diff":null}
   litscan: 2 files, 2 findings in 2 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 1 errors
   exit 2
 

@@ -31,7 +31,7 @@ a loop through one cannot trap the walk.
   {"type":"diagnostic","path":"src/a.cbl/x","root_path":"src/a.cbl/x","code":"not-found","message":"Not a directory"}
   {"type":"diagnostic","path":"src/loop.cbl","root_path":"src/loop.cbl","code":"unreadable","message":"Too many levels of symbolic links"}
   {"type":"diagnostic","path":"src/dangling.cbl","root_path":"src/dangling.cbl","code":"not-found","message":"No such file or directory"}
-  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":4,"diff":null}
+  {"type":"summary","files":1,"findings":1,"lines":1,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":4,"config":null,"diff":null}
 
 A named link to a directory is walked, the loop inside it still not followed.
 

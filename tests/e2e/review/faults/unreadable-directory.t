@@ -30,7 +30,7 @@ are the only thing that refuses.
   litscan: src/secret.cbl: Permission denied
   {"type":"diagnostic","path":"src/secret.cbl","root_path":"src/secret.cbl","code":"unreadable","message":"Permission denied"}
   {"type":"finding","path":"src/z.cbl","root_path":"src/z.cbl",...
-  {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":2,"diff":null}
+  {"type":"summary","files":3,"findings":3,"lines":3,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":2,"config":null,"diff":null}
   litscan: 3 files, 3 findings in 3 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 2 errors
 
 Named on the command line: the unreadable directory itself, and a path through it,

@@ -36,7 +36,7 @@ TEST(ReviewJsonFormat, FindingsAndDiagnosticsInTheirPlaces) {
             "\\\"THREE\\\".\",\"fingerprint\":\"9ffaffae8679092d\"}\n"
             "{\"type\":\"summary\",\"files\":2,\"findings\":3,\"lines\":3,\"baseline\":0,"
             "\"suppressed\":0,\"without_"
-            "procedure_division\":0,\"errors\":1,\"diff\":null}\n");
+            "procedure_division\":0,\"errors\":1,\"config\":null,\"diff\":null}\n");
 }
 
 }  // namespace
