@@ -52,6 +52,11 @@ class text_file {
   bool byte_ready();
   void consume_line_end();
   void finish_record(std::size_t placed);
+  // Places a byte below 20h (or a NUL's escaped byte) that the run of ordinary bytes
+  // stopped at; true when that ends the line's record.
+  bool place_control_byte(char byte, std::size_t& placed);
+  // Ends the record when the file's data has ended: the end of the file, or a 1Ah.
+  void finish_at_data_end(std::size_t placed);
   bool put(const char* bytes, std::size_t length);
   bool put_escaped(const char* bytes, std::size_t length);
   bool write_block(std::size_t length);

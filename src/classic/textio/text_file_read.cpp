@@ -94,36 +94,43 @@ void text_file::read_line() {
     if (position_ == filled_) continue;
 
     const char byte = buffer_[position_];
-    if (byte == '\n') {
-      ++position_;
-      finish_record(placed);
-      return;
-    }
     if (byte == control_z) break;  // not consumed: the data ends here for good
     ++position_;
-    if (byte == '\r') continue;
-    if (byte == '\t') {
-      do record_[placed++] = ' ';
-      while (placed % tab_stop != 0 && placed < width);
-      if (placed == width) return;  // what follows the TAB is left for the next read
-      continue;
-    }
-    if (byte == '\0' && nul_convention_) {
-      if (!byte_ready()) {
-        status.set(status_code::read_ended_on_nul);  // a NUL as the file's last byte
-        finish_record(placed);
-        return;
-      }
-      record_[placed++] = buffer_[position_++];
-    } else {
-      record_[placed++] = byte;
-    }
-    if (placed == width) {
-      consume_line_end();
-      return;
-    }
+    if (place_control_byte(byte, placed)) return;
   }
-  // The data has ended.
+  finish_at_data_end(placed);
+}
+
+bool text_file::place_control_byte(char byte, std::size_t& placed) {
+  const std::size_t width = record_width_;
+  if (byte == '\n') {
+    finish_record(placed);
+    return true;
+  }
+  if (byte == '\r') return false;
+  if (byte == '\t') {
+    do record_[placed++] = ' ';
+    while (placed % tab_stop != 0 && placed < width);
+    return placed == width;  // what follows the TAB is left for the next read
+  }
+  if (byte == '\0' && nul_convention_) {
+    if (!byte_ready()) {
+      status.set(status_code::read_ended_on_nul);  // a NUL as the file's last byte
+      finish_record(placed);
+      return true;
+    }
+    record_[placed++] = buffer_[position_++];
+  } else {
+    record_[placed++] = byte;
+  }
+  if (placed == width) {
+    consume_line_end();
+    return true;
+  }
+  return false;
+}
+
+void text_file::finish_at_data_end(std::size_t placed) {
   if (placed == 0) {
     finish_record(0);
     status.set(status_code::at_end);
