@@ -100,6 +100,30 @@ void check_alone(const review::file_findings& got, const reference::result& want
   }
 }
 
+// What the suppressions must hold: one a comment, in order of their lines, each
+// covering its own line or a later one of the file, with a reason without blanks
+// at its ends.
+void check_suppressions(const review::file_findings& got, const reference::result& want) {
+  const auto lines = input.lines();
+  std::uint32_t previous = 0;
+  for (const review::suppression& s : got.suppressions) {
+    auto require = [&](bool holds, const char* what) {
+      if (!holds) fail(what, got, want);
+    };
+    require(s.comment_line > previous, "suppressions in order of their lines, one a line");
+    require(s.comment_line <= lines.size(), "a suppression stands in the file");
+    require(
+        s.target_line == 0 || (s.target_line >= s.comment_line && s.target_line <= lines.size()),
+        "a suppression covers its line or a later one");
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    require(s.reason.empty() || (!blank(s.reason.front()) && !blank(s.reason.back())),
+            "a reason has no blanks at its ends");
+    require(lines[s.comment_line - 1].text.find(s.reason) != std::string_view::npos,
+            "a reason is text of its comment's line");
+    previous = s.comment_line;
+  }
+}
+
 // Field by field against the reference.
 void compare(const review::file_findings& got, const reference::result& want) {
   if (got.found_procedure_part != want.found_procedure_part)
@@ -143,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                     : reference::format::fixed,
                       options.whole_file, options.decimal_comma});
   check_alone(got, want);
+  check_suppressions(got, want);
   compare(got, want);
   return 0;
 }
