@@ -138,11 +138,15 @@ to fetch the history.
   Try 'litscan --help'.
   exit 2
 
-A run whose files have no added line scans nothing and says nothing.
+A run whose files have no added line scans nothing and says nothing; an include
+that matches nothing still makes a run that scans no file.
 
   $ cd ../repo && git checkout -q moves
   $ "$LITSCAN" -R --diff=HEAD; echo "exit $?"
   exit 0
+  $ "$LITSCAN" -R --diff=HEAD --include='*.none'; echo "exit $?"
+  litscan: no files to scan (include patterns: '*.none')
+  exit 2
 
 git is started with a fixed argument list, standard input /dev/null, and
 GIT_OPTIONAL_LOCKS=0 (it then writes nothing into the repository) and LC_ALL=C
@@ -161,3 +165,23 @@ added to the environment, whatever they were.
   rev-parse|--verify|--quiet|--end-of-options|topic^{commit}| locks=0 lc_all=C in=/dev/null
   merge-base|topic|HEAD| locks=0 lc_all=C in=/dev/null
   diff|--no-color|--no-ext-diff|--no-textconv|--unified=0|-M|--src-prefix=a/|--dst-prefix=b/|--relative|SHA|--| locks=0 lc_all=C in=/dev/null
+
+git's message is the last line it wrote on standard error, or its exit status when
+it wrote none: a git that fails at merge-base, then one that fails at diff.
+
+  $ cat > ../bin/git <<'SH'
+  > #!/bin/sh
+  > case "$1" in
+  >   merge-base) [ -n "$FAIL_MERGE_BASE" ] && { printf 'first\nlast line\n\n' >&2; exit 128; } ;;
+  >   diff) exit 3 ;;
+  > esac
+  > exec /usr/bin/git "$@"
+  > SH
+  $ FAIL_MERGE_BASE=1 PATH="$PWD/../bin:$PATH" "$LITSCAN" -R --diff=topic; echo "exit $?"
+  litscan: --diff: git merge-base failed: last line
+  Try 'litscan --help'.
+  exit 2
+  $ PATH="$PWD/../bin:$PATH" "$LITSCAN" -R --diff=topic; echo "exit $?"
+  litscan: --diff: git diff failed: status 3
+  Try 'litscan --help'.
+  exit 2
