@@ -75,6 +75,11 @@ standing for any folders. A GLOB that ends in "/" matches directories only.
 Fingerprints and sarif use the paths from the root, so "src", "./src" and a run
 from inside src give the same ones.
 
+A comment "litscan: ignore REASON" suppresses the literals of the next line
+with code, or of its own line when it follows code ("*> litscan: ignore");
+"litscan: ignore-next-line" always takes the next one. Suppressed literals are
+counted by json and --stats, and written only by sarif.
+
 Examples:
   litscan src                                  review a tree
   litscan src -f json --exit-zero -o literals.json
