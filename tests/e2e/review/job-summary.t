@@ -123,3 +123,9 @@ A summary file that cannot be opened gives a warning and keeps the status.
   $ GITHUB_STEP_SUMMARY=dir.md "$LITSCAN" -f github --stats EMPTY.cbl
   litscan: warning: dir.md: Is a directory
   litscan: 1 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors
+
+A full disk: the write of the summary fails, which is a warning too.
+
+  $ GITHUB_STEP_SUMMARY=/dev/full "$LITSCAN" -f github PAY.cbl > /dev/null; echo "exit $?"
+  litscan: warning: /dev/full: No space left on device
+  exit 1
