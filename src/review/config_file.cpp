@@ -55,22 +55,27 @@ std::string found_config_name(const path_base& base) {
 bool read_config_file(const path_base& base, review_options& options,
                       std::optional<config_file_read>& read, std::string& message) {
   if (options.no_config) return true;
+  // The name in messages, and the path opened: the found file by its absolute path,
+  // so that its name relative to the working directory need not be resolved again.
   std::string name;
+  std::string path;
   if (options.config) {
     name = *options.config;
+    // A config file named "-" is that file: standard input is for the lists and diffs.
+    path = name == "-" ? "./-" : name;
   } else if (holds_entry(base.root, config_name)) {
     name = found_config_name(base);
+    path = (base.root == "/" ? std::string() : base.root) + "/" + config_name;
   } else {
     return true;
   }
-  // A config file named "-" is that file: standard input is for the lists and diffs.
-  const sys_result<std::string> bytes = read_whole_file(name == "-" ? "./-" : name);
+  const sys_result<std::string> bytes = read_whole_file(path);
   if (!bytes.ok()) {
     message = name + ": " + error_reason(bytes.error());
     return false;
   }
   if (!take_config_text(bytes.value(), name, options, message)) return false;
-  read = config_file_read{name, make_root_path(base, name)};
+  read = config_file_read{path, make_root_path(base, path)};
   return true;
 }
 

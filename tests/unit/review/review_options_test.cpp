@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,33 @@ TEST(ReviewOptions, AParserRunsAgainFromTheStart) {
   const parsed p = parse({"-R", "a"});
   EXPECT_EQ(p.outcome, command_line_outcome::run);
   EXPECT_EQ(p.options.paths, paths{"a"});
+}
+
+TEST(ReviewOptions, ConfigAndNoConfigTheLastCounting) {
+  EXPECT_EQ(parse({"--config=a.toml"}).options.config, "a.toml");
+  EXPECT_FALSE(parse({"--config=a.toml"}).options.no_config);
+  const parsed none = parse({"--config", "a.toml", "--no-config"});
+  EXPECT_FALSE(none.options.config);
+  EXPECT_TRUE(none.options.no_config);
+  const parsed again = parse({"--no-config", "--config=b.toml"});
+  EXPECT_EQ(again.options.config, "b.toml");
+  EXPECT_FALSE(again.options.no_config);
+}
+
+TEST(ReviewOptions, NoBaselineDropsTheBaselineTheLastCounting) {
+  EXPECT_FALSE(parse({"--baseline=b.json", "--no-baseline"}).options.baseline);
+  EXPECT_EQ(parse({"--no-baseline", "--baseline=b.json"}).options.baseline, "b.json");
+}
+
+// The options the command line gives replace the config file's keys of those names.
+TEST(ReviewOptions, TheGivenOptionsAreNotedByTheirLongNames) {
+  using names = std::set<std::string, std::less<>>;
+  EXPECT_EQ(
+      parse({"src", "-f", "json", "-j2", "--exclude=x", "--no-baseline", "--hidden"}).options.given,
+      (names{"format", "jobs", "exclude", "baseline", "hidden"}));
+  EXPECT_EQ(parse({"--whole-file", "--color=never", "-R"}).options.given,
+            (names{"whole-file", "color", "recursive"}));
+  EXPECT_TRUE(parse({"src"}).options.given.empty());
 }
 
 }  // namespace
