@@ -1,6 +1,9 @@
 #include "common/shown_controls.h"
 
+#include <cstring>
+
 #include "common/ascii.h"
+#include "common/byte_runs.h"
 
 namespace litscan {
 
@@ -37,6 +40,21 @@ found_control control_at(std::string_view text, std::size_t i) {
     return {0x2000u | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu), 3};
   if (lead == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return {0xFEFF, 3};
   return {};
+}
+
+// The length, in whole words of eight bytes, of the run of printable ASCII bytes
+// (20h to 7Eh) at the start of bytes: a word passes when no byte of it is below 20h
+// (control_byte_marks), none has its top bit, and none is 7Fh, which alone of the
+// rest carries into its top bit when 01h is added to every byte.
+std::size_t printable_ascii_run(const char* bytes, std::size_t length) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t tops = ones * 0x80;
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= length; i += 8) {
+    std::memcpy(&word, bytes + i, 8);
+    if (((word | (word + ones)) & tops) != 0 || control_byte_marks(word) != 0) break;
+  }
+  return i;
 }
 
 // True for a byte that may begin a control character.
@@ -76,7 +94,10 @@ void append_shown(std::string& out, std::uint32_t code, control_form form) {
 }  // namespace
 
 bool holds_controls(std::string_view utf8) {
-  for (std::size_t i = 0; i < utf8.size(); ++i)
+  // Shown texts are mostly printable ASCII: eight such bytes are passed over at once,
+  // and the byte test below starts at the first word that may hold a control.
+  std::size_t i = printable_ascii_run(utf8.data(), utf8.size());
+  for (; i < utf8.size(); ++i)
     if (may_begin_control(static_cast<unsigned char>(utf8[i])) && control_at(utf8, i).length != 0)
       return true;
   return false;

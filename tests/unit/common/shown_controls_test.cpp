@@ -79,6 +79,30 @@ TEST(ShownControls, NeighboursAndBrokenFormsStayAsTheyAre) {
   }
 }
 
+// Long printable text is passed over eight bytes at a time: a control is found at
+// every place of such a text, first and last byte of a word alike, and the bytes
+// beside the printable range (20h and 7Eh) are none.
+TEST(ShownControls, AControlAtAnyPlaceOfALongPrintableText) {
+  const std::string printable = " ~MOVE 1 TO X IN WS-RECORD-01 OF THE FILE.";
+  EXPECT_FALSE(holds_controls(printable));
+  const std::string controls[] = {"\x00"s,    "\t",           "\x1f",        "\x7f",
+                                  "\xC2\x85", "\xE2\x80\x8B", "\xEF\xBB\xBF"};
+  for (const std::string& control : controls) {
+    for (std::size_t at = 0; at <= printable.size(); ++at) {
+      std::string text = printable;
+      text.insert(at, control);
+      EXPECT_TRUE(holds_controls(text)) << at;
+      EXPECT_NE(shown(text, control_form::escapes), "[" + text + "]") << at;
+    }
+  }
+  // Bytes of 80h and above that begin no control, at every place: no control.
+  for (std::size_t at = 0; at <= printable.size(); ++at) {
+    std::string text = printable;
+    text.insert(at, "\xC3\xA9\x80\xFF");
+    EXPECT_FALSE(holds_controls(text)) << at;
+  }
+}
+
 TEST(ShownControls, ARunOfControlsBesideText) {
   const std::string text = "\x1b]52;c;SGVsbG8=\x07\x1b[31m X\n::error::";
   EXPECT_EQ(shown(text, control_form::escapes),
