@@ -30,9 +30,11 @@ void lexer::state::read(const source_line& source) {
   if (!pending.active && !undecided) kept.release_all();
   modes.next_line();
   // A pending MODE after DEBUGGING puts this line in debugging mode when it is not
-  // continued, and a debugging line never continues it.
-  const bool debugging = modes.debugging_mode() ||
-                         (pending.active && modes.completes_debugging(word_rule(pending.text)));
+  // continued, and a debugging line never continues it. The pending word is looked up
+  // only after DEBUGGING: it is the last word of nearly every line.
+  const bool debugging =
+      modes.debugging_mode() ||
+      (pending.active && modes.awaits_mode() && modes.completes_debugging(word_rule(pending.text)));
   layout = lay_out_line(source, format, debugging);
   columns.start(source);
   line_text_index = line_note = no_entry;

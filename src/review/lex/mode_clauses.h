@@ -37,6 +37,8 @@ class mode_clauses {
   bool completes_debugging(const rule_token& token) const {
     return token.is(word_id::mode) && step_ == step::after_debugging;
   }
+  // True when the last token was DEBUGGING, so that MODE would complete the clause.
+  bool awaits_mode() const { return step_ == step::after_debugging; }
   // A new line begins: the clauses completed before it take effect.
   void next_line() {
     debugging_mode_ = debugging_mode_ || debugging_owed_;
