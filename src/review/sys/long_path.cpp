@@ -44,4 +44,15 @@ sys_result<int> open_long_path(int base, const char* path, int flags) {
   return descriptor;
 }
 
+sys_result<node_status> long_path_status(const char* path) {
+  const sys_result<node_status> found = entry_status(working_directory_descriptor, path, true);
+  if (found.ok() || found.error() != ENAMETOOLONG) return found;
+  const sys_result<int> opened =
+      open_long_path(working_directory_descriptor, path, O_PATH | O_CLOEXEC);
+  if (!opened.ok()) return sys_error{opened.error()};
+  const sys_result<node_status> status = open_node_status(opened.value());
+  close(opened.value());
+  return status;
+}
+
 }  // namespace litscan::review
