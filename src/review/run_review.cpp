@@ -174,7 +174,8 @@ int replace_output(output_destination& destination, std::string_view output_name
 }
 
 // Finds the changed lines of --diff or --diff-file, when one is given; false, with
-// the message, when git fails or the diff cannot be read. A diff file is an input.
+// the message, when git fails or the diff cannot be read (a break that came meanwhile,
+// which git may have got too, is no fault of git's). A diff file is an input.
 bool find_changes(const review_options& options, const path_base& base, run_inputs& inputs,
                   std::optional<changed_lines>& changes, run_modes& modes, std::string& message) {
   if (options.changes == change_source::none) return true;
@@ -219,7 +220,8 @@ int review(review_options& options) {
     return usage_error(*options.baseline + ": " + reason);
   }
   std::optional<changed_lines> changes;
-  if (!find_changes(options, base, inputs, changes, modes, reason)) return usage_error(reason);
+  if (!find_changes(options, base, inputs, changes, modes, reason))
+    return break_requested() ? status_break : usage_error(reason);
   path_list paths;
   if (!walk_paths(options, base, paths)) return status_break;
   for (const std::string& path : options.paths) inputs.add(path);

@@ -185,3 +185,14 @@ it wrote none: a git that fails at merge-base, then one that fails at diff.
   litscan: --diff: git diff failed: status 3
   Try 'litscan --help'.
   exit 2
+
+A break while git runs ends the run with 64 and nothing more, whatever git then
+says of its own end.
+
+  $ cat > ../bin/git <<'SH'
+  > #!/bin/sh
+  > [ "$1" = diff ] && { sleep 2; exit 130; }
+  > exec /usr/bin/git "$@"
+  > SH
+  $ PATH="$PWD/../bin:$PATH" timeout --preserve-status -s TERM 1 "$LITSCAN" -R --diff=topic; echo "exit $?"
+  exit 64
