@@ -5,6 +5,7 @@
 #include "review/config_keys.h"
 #include "review/sys/directory_paths.h"
 #include "review/sys/error_text.h"
+#include "review/sys/source_file.h"
 #include "review/sys/whole_file.h"
 
 namespace litscan::review {
@@ -44,6 +45,30 @@ bool take_config_text(const std::string& bytes, const std::string& name, review_
   return false;
 }
 
+// Reads the file's bytes; false, with the reason, when it cannot be read. A found
+// file comes with the tree, which a change may have made: it must be a regular file
+// (a link to one counts), so that a fifo or a device put there cannot hold the run.
+// A file the user names may be anything, a fifo of the shell's among them.
+bool read_config_bytes(const std::string& path, bool found, std::string& bytes,
+                       std::string& reason) {
+  if (!found) {
+    const sys_result<std::string> read = read_whole_file(path);
+    if (read.ok()) bytes = read.value();
+    reason = read.ok() ? "" : error_reason(read.error());
+    return read.ok();
+  }
+  const sys_result<walked_source> opened = open_walked_source(path.c_str(), true);
+  if (!opened.ok() || !opened.value().regular) {
+    reason = opened.ok() ? "not a regular file" : error_reason(opened.error());
+    return false;
+  }
+  const sys_result<std::string> read = read_to_end(opened.value().descriptor);
+  close_source(opened.value().descriptor);
+  if (read.ok()) bytes = read.value();
+  reason = read.ok() ? "" : error_reason(read.error());
+  return read.ok();
+}
+
 }  // namespace
 
 std::string found_config_name(const path_base& base) {
@@ -69,12 +94,13 @@ bool read_config_file(const path_base& base, review_options& options,
   } else {
     return true;
   }
-  const sys_result<std::string> bytes = read_whole_file(path);
-  if (!bytes.ok()) {
-    message = name + ": " + error_reason(bytes.error());
+  const bool found = !options.config;
+  std::string bytes;
+  if (!read_config_bytes(path, found, bytes, message)) {
+    message = name + ": " + message;
     return false;
   }
-  if (!take_config_text(bytes.value(), name, options, message)) return false;
+  if (!take_config_text(bytes, name, options, message)) return false;
   read = config_file_read{path, make_root_path(base, path)};
   return true;
 }

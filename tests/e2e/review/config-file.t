@@ -49,8 +49,9 @@ directory; of the two, the last counts.
   ../sub/B.cbl:2:17: number 2
   [1]
 
-A --config file that cannot be read, and a found one that cannot (here a directory),
-are usage errors.
+A --config file that cannot be read, and a found one that cannot, are usage errors.
+A found file must be a regular file, or a link to one: a fifo or a device that a
+change puts in the tree cannot hold the run.
 
   $ "$LITSCAN" -R --config=missing.toml ..
   litscan: missing.toml: No such file or directory
@@ -58,9 +59,24 @@ are usage errors.
   [2]
   $ mkdir ../../empty && mkdir ../../empty/.litscan.toml && cd ../../empty
   $ "$LITSCAN" -R .
-  litscan: .litscan.toml: Is a directory
+  litscan: .litscan.toml: not a regular file
   Try 'litscan --help'.
   [2]
+  $ rmdir .litscan.toml && mkfifo .litscan.toml
+  $ timeout 10 "$LITSCAN" -R .
+  litscan: .litscan.toml: not a regular file
+  Try 'litscan --help'.
+  [2]
+  $ rm .litscan.toml && ln -s /dev/zero .litscan.toml
+  $ timeout 10 "$LITSCAN" -R .
+  litscan: .litscan.toml: not a regular file
+  Try 'litscan --help'.
+  [2]
+  $ rm .litscan.toml && printf 'allow-empty = true\n' > real.toml && ln -s real.toml .litscan.toml
+  $ "$LITSCAN" -R --stats .
+  litscan: warning: no files to scan (include patterns: '*.cbl' '*.cob' '*.cobol' '*.cpy')
+  litscan: 0 files, 0 findings in 0 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors; config .litscan.toml
+  $ rm .litscan.toml real.toml && mkdir .litscan.toml
 
 json and sarif record the file read by its root path, and record none without one.
 
@@ -301,3 +317,9 @@ text, in the same form.
   2 0 old litscan: .litscan.toml:2:*: * (glob)
   $ fault 'format = "json"\nformat = "csv"\n' | grep -c ':2:[0-9]*: '
   1
+
+The line of a run that scans no file lists the file's include patterns.
+
+  $ with 'include = ["*.x", "src/*.y"]' src
+  litscan: no files to scan (include patterns: '*.x' 'src/*.y')
+  [2]
