@@ -323,3 +323,13 @@ The line of a run that scans no file lists the file's include patterns.
   $ with 'include = ["*.x", "src/*.y"]' src
   litscan: no files to scan (include patterns: '*.x' 'src/*.y')
   [2]
+
+Control characters of a key, a value or the file's name are escaped on stderr.
+
+  $ fault '"a\\tb" = 1\n'
+  2 0 old litscan: .litscan.toml:1:1: unknown key 'a\x09b'
+  $ printf 'format = "x\\u0007"\n' > "$(printf 't\tx.toml')"
+  $ "$LITSCAN" -R --config="$(printf 't\tx.toml')" src
+  litscan: t\x09x.toml:1:10: invalid format 'x\x07' (use text, json, csv, sarif, github, gitlab or checkstyle)
+  Try 'litscan --help'.
+  [2]
