@@ -121,13 +121,27 @@ constexpr entry entries[] = {
     expression_word("READ"),
 };
 
+// Each byte in upper case (ASCII letters only), looked up rather than tested: every
+// word of a program is looked up, and most of those that reach a slot are found.
+constexpr std::array<char, 256> make_upper_bytes() {
+  std::array<char, 256> upper{};
+  for (std::size_t b = 0; b < upper.size(); ++b) upper[b] = ascii_upper(static_cast<char>(b));
+  return upper;
+}
+
+constexpr std::array<char, 256> upper_bytes = make_upper_bytes();
+
+constexpr char upper_of(char c) {
+  return upper_bytes[static_cast<unsigned char>(c)];
+}
+
 constexpr std::size_t longest_word = 14;  // IDENTIFICATION
 constexpr std::size_t slot_count = 512;   // a power of two, over four times the entries
 
 // Mixes the length with the first two and the last letter: enough to spread the
 // table's words, and cheap for the many words that are looked up and not found.
 constexpr std::size_t slot_of(std::string_view word) {
-  const auto up = [](char c) { return static_cast<std::size_t>(ascii_upper(c)); };
+  const auto up = [](char c) { return static_cast<std::size_t>(upper_of(c)); };
   return (word.size() * 97 + up(word[0]) * 31 + up(word[1]) * 7 + up(word.back())) &
          (slot_count - 1);
 }
@@ -157,14 +171,15 @@ constexpr std::array<std::uint32_t, longest_word + 1> first_letters = make_first
 
 bool may_be_in_table(std::string_view word) {
   if (word.size() < 2 || word.size() > longest_word) return false;
-  const unsigned letter = static_cast<unsigned char>(ascii_upper(word[0])) - 'A';
+  const unsigned letter = static_cast<unsigned char>(upper_of(word[0])) - 'A';
   return letter < 26 && (first_letters[word.size()] >> letter & 1u) != 0;
 }
 
 bool equals_ignoring_case(std::string_view word, std::string_view upper) {
   if (word.size() != upper.size()) return false;
+  // Programs are mostly written in upper case: the byte itself is compared first.
   for (std::size_t i = 0; i < word.size(); ++i)
-    if (ascii_upper(word[i]) != upper[i]) return false;
+    if (word[i] != upper[i] && upper_of(word[i]) != upper[i]) return false;
   return true;
 }
 
