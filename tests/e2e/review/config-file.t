@@ -333,3 +333,11 @@ Control characters of a key, a value or the file's name are escaped on stderr.
   litscan: t\x09x.toml:1:10: invalid format 'x\x07' (use text, json, csv, sarif, github, gitlab or checkstyle)
   Try 'litscan --help'.
   [2]
+
+With a changed-lines mode too, sarif's properties hold both, config first.
+
+  $ : > empty.diff
+  $ with 'jobs = 1' -f sarif --diff-file=empty.diff src | grep -o '"properties":{"config[^}]*}}'
+  "properties":{"config":".litscan.toml","diff":{"file":"empty.diff"}}
+  $ with 'jobs = 1' -f json --diff-file=empty.diff src | tail -1
+  {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":".litscan.toml","diff":{"file":"empty.diff"}}
