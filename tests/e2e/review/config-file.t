@@ -341,3 +341,17 @@ With a changed-lines mode too, sarif's properties hold both, config first.
   "properties":{"config":".litscan.toml","diff":{"file":"empty.diff"}}
   $ with 'jobs = 1' -f json --diff-file=empty.diff src | tail -1
   {"type":"summary","files":0,"findings":0,"lines":0,"baseline":0,"suppressed":0,"without_procedure_division":0,"errors":0,"config":".litscan.toml","diff":{"file":"empty.diff"}}
+
+--root=DIR names the root, and so the file read; its name in messages is relative
+to the working directory, its root path is ".litscan.toml".
+
+  $ mkdir ../elsewhere && cd ../elsewhere
+  $ printf 'skip = ["exec"]\nexclude = ["C.cpy"]\n' > ../keys/.litscan.toml
+  $ "$LITSCAN" -R --stats --root=../keys ../keys/src 2>&1 >/dev/null
+  litscan: 1 files, 5 findings in 4 lines, 0 in the baseline, 0 suppressed, 0 without a procedure division, 0 errors; config .litscan.toml
+  [1]
+  $ printf 'skip = ["none"]\n' > ../keys/.litscan.toml
+  $ "$LITSCAN" -R --root=../keys ../keys/src
+  litscan: ../keys/.litscan.toml:1:9: invalid skip 'none' (use subscript or exec)
+  Try 'litscan --help'.
+  [2]
