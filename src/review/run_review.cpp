@@ -212,13 +212,12 @@ int review(review_options& options) {
   run_modes modes;
   if (const int status = take_config_file(base, options, inputs, modes); status != status_clean)
     return status;
-  if (options.list && !read_file_list(options, inputs, reason)) return usage_error(reason);
+  if (options.list && !read_file_list(options, inputs, reason))
+    return break_requested() ? status_break : usage_error(reason);
   baseline_entries baseline;
-  if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason)) {
-    // A break while the baseline is opened or read (a fifo, a hung mount) is no fault of it.
-    if (break_requested()) return status_break;
-    return usage_error(*options.baseline + ": " + reason);
-  }
+  // A break while an input is opened or read (a fifo, a hung mount) is no fault of it.
+  if (options.baseline && !read_baseline_file(*options.baseline, baseline, reason))
+    return break_requested() ? status_break : usage_error(*options.baseline + ": " + reason);
   std::optional<changed_lines> changes;
   if (!find_changes(options, base, inputs, changes, modes, reason))
     return break_requested() ? status_break : usage_error(reason);

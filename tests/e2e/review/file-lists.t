@@ -84,3 +84,11 @@ Of --files-from and --files0-from the last counts.
   $ "$LITSCAN" -R --files-from=list --files0-from=list0
   src/A.cbl:2:17: number 1
   [1]
+
+A break while the list is read from standard input, before any name comes, ends
+the run with 64 and nothing more; so does one while a diff is read.
+
+  $ sleep 3 | timeout --preserve-status -s INT 1 "$LITSCAN" -R --files-from=-; echo "exit $?"
+  exit 64
+  $ sleep 3 | timeout --preserve-status -s INT 1 "$LITSCAN" -R --diff-file=-; echo "exit $?"
+  exit 64
