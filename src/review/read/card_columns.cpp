@@ -29,6 +29,12 @@ void map_utf8_card_columns(std::string_view text, std::vector<std::uint32_t>& co
   columns.resize(text.size() + 1);
   std::uint32_t column = 1;  // the column of the next character
   for (std::size_t i = 0; i < text.size();) {
+    // A run of ASCII bytes other than TAB, one column each, is numbered at once.
+    const std::size_t run = plain_ascii_prefix(text.data() + i, text.size() - i);
+    for (std::size_t k = 0; k < run; ++k) columns[i + k] = column + static_cast<std::uint32_t>(k);
+    i += run;
+    column += static_cast<std::uint32_t>(run);
+    if (i == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
       columns[i++] = column;

@@ -49,6 +49,31 @@ TEST(ReviewCardColumns, EachCharacterTakesOneColumnAWideOneTwo) {
   }
 }
 
+// Runs of plain ASCII are numbered eight bytes at a time: an accented letter or a
+// TAB at every place of a long line, first and last byte of a word alike, leaves
+// the columns before and after it as a byte-by-byte count gives them.
+TEST(ReviewCardColumns, ACharacterAtAnyPlaceOfALongLine) {
+  const std::string plain = "       MOVE WS-AMOUNT-01 TO WS-TOTAL-02 OF THE RECORD.";
+  for (const std::string inserted : {"\xC3\xA9", "\t", "\xC3\xA9\t"}) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string text = "\xC3\xA9" + plain.substr(0, at) + inserted + plain.substr(at);
+      columns expected;
+      std::uint32_t column = 1;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        expected.push_back(column);
+        if (text[i] == '\t')
+          column = column_after_tab(column);
+        else if (text[i] != '\xC3')  // the first byte of the accented letter
+          ++column;
+      }
+      expected.push_back(column);
+      columns map;
+      ASSERT_TRUE(map_card_columns(text, map)) << at;
+      EXPECT_EQ(map, expected) << at;
+    }
+  }
+}
+
 TEST(ReviewWideCharacters, EdgesOfTheWideRanges) {
   struct width_case {
     char32_t code_point;
