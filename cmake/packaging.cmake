@@ -51,7 +51,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are what dpkg-shlibdeps finds in the binary (libc6,
-# libstdc++6, libgcc-s1), with the versions it needs.
+# libstdc++6, libgcc-s1, and libtomlplusplus3 for the config file), with the
+# versions it needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)

@@ -39,7 +39,7 @@ echo "check_package: building litscan $version (release) in $work/build"
 cmake -S "$source_root" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; fail "configure"; }
-cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+cmake --build "$work/build" --parallel 8 >"$work/build.log" 2>&1 ||
   { cat "$work/build.log" >&2; fail "build"; }
 
 # cmake --install: the binary in bin/, the compressed page in share/man/man1/.
@@ -72,9 +72,9 @@ if dpkg-deb -f "$deb" Description | awk 'length > 79 { found = 1 } END { exit !f
 fi
 # Only what dpkg-shlibdeps finds in the binary, each with a version.
 depends="$(dpkg-deb -f "$deb" Depends)"
-expect_same "Depends (names)" "$(printf '%s\n' libc6 libgcc-s1 libstdc++6)" \
+expect_same "Depends (names)" "$(printf '%s\n' libc6 libgcc-s1 libstdc++6 libtomlplusplus3)" \
   "$(tr ',' '\n' <<<"$depends" | sed 's/(.*//; s/ //g' | LC_ALL=C sort)"
-[[ "$(tr ',' '\n' <<<"$depends" | grep -c '(>= ')" == 3 ]] ||
+[[ "$(tr ',' '\n' <<<"$depends" | grep -c '(>= ')" == 4 ]] ||
   fail "Depends without versions: $depends"
 
 # The files of the package, owned by root, with the usual modes.
