@@ -184,6 +184,24 @@ class tokenizer {
   // directive and blank lines.
   std::optional<std::pair<std::size_t, std::size_t>> continuation(std::size_t i,
                                                                   std::string_view quote) const {
+    const std::optional<counting_line> next = next_continuation_line(i);
+    if (!next) return std::nullopt;
+    const std::size_t j = next->index;
+    for (std::size_t k = next->reading.text_begin; k < next->reading.text_end; ++k)
+      if (chars(j)[k].bytes == quote) return std::pair{j, k};
+    return std::nullopt;
+  }
+
+  // The line after line i that counts, with how it reads.
+  struct counting_line {
+    std::size_t index;
+    line_reading reading;
+  };
+
+  // The next line after line i that counts (comment, directive and blank lines are
+  // passed over, a directive's format switch followed), when it is a fixed-format
+  // continuation line.
+  std::optional<counting_line> next_continuation_line(std::size_t i) const {
     format f = format_;
     for (std::size_t j = i + 1; j < lines_.size(); ++j) {
       const line_reading r = read_line(j, f);
@@ -193,9 +211,7 @@ class tokenizer {
       }
       if (r.kind == line_kind::comment || is_blank_line(j, r)) continue;
       if (f != format::fixed || !r.continuation) return std::nullopt;
-      for (std::size_t k = r.text_begin; k < r.text_end; ++k)
-        if (chars(j)[k].bytes == quote) return std::pair{j, k};
-      return std::nullopt;
+      return counting_line{j, r};
     }
     return std::nullopt;
   }
@@ -348,21 +364,13 @@ class tokenizer {
     const bool before = debugging_;
     debugging_ = debugging_ || debugging;
     std::optional<std::pair<std::size_t, std::size_t>> found;
-    format f = format_;
-    for (std::size_t j = i + 1; j < lines_.size(); ++j) {
-      const line_reading r = read_line(j, f);
-      if (r.kind == line_kind::directive) {
-        if (const auto s = source_switch(j, r)) f = *s;
-        continue;
-      }
-      if (r.kind == line_kind::comment || is_blank_line(j, r)) continue;
-      if (f != format::fixed || !r.continuation) break;
-      std::size_t b = r.text_begin;
+    if (const std::optional<counting_line> next = next_continuation_line(i)) {
+      const std::size_t j = next->index;
+      std::size_t b = next->reading.text_begin;
       while (is_blank(chars(j)[b])) ++b;
       const character& c = chars(j)[b];
-      if (!ends_word(c) && !(is_char(c, '.') && period_run(j, b, r.text_end).second))
+      if (!ends_word(c) && !(is_char(c, '.') && period_run(j, b, next->reading.text_end).second))
         found = std::pair{j, b};
-      break;
     }
     debugging_ = before;
     return found;
