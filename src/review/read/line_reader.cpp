@@ -7,6 +7,7 @@
 
 #include "review/read/default_decoding.h"
 #include "review/read/named_decoding.h"
+#include "review/read/printable_runs.h"
 #include "review/sys/block_read.h"
 #include "review/sys/utf8_converter.h"
 
@@ -43,6 +44,8 @@ struct line_reader::state {
   bool read_more();
   bool pass_over_rest_of_long_line();
   bool drop_byte_order_mark();
+  void start_line_at(std::size_t at);
+  bool find_lf();
   bool take_line_to_lf(source_line& line);
   read_result take_last_line(source_line& line);
   void take_cut_line(source_line& line);
@@ -51,12 +54,14 @@ struct line_reader::state {
   std::optional<named_decoder> named;
   decode_buffers room;
 
-  // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF.
+  // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF,
+  // and while line_plain no TAB and no byte of 80h and above either.
   std::unique_ptr<char[]> buffer;
   std::size_t capacity = 0;
   std::size_t begin = 0;
   std::size_t searched = 0;
   std::size_t end = 0;
+  bool line_plain = true;
 
   int descriptor = -1;
   int error = 0;
@@ -120,8 +125,7 @@ bool line_reader::state::pass_over_rest_of_long_line() {
   for (;;) {
     const char* from = buffer.get() + begin;
     if (const void* lf = std::memchr(from, '\n', end - begin); lf != nullptr) {
-      begin = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.get()) + 1;
-      searched = begin;
+      start_line_at(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.get()) + 1);
       in_long_line = false;
       return true;
     }
@@ -140,8 +144,7 @@ bool line_reader::state::drop_byte_order_mark() {
   while (end - begin < byte_order_mark.size() && !at_end)
     if (!read_more()) return false;
   const std::string_view first(buffer.get() + begin, std::min(end - begin, byte_order_mark.size()));
-  if (first == byte_order_mark) begin += byte_order_mark.size();
-  searched = begin;
+  start_line_at(first == byte_order_mark ? begin + byte_order_mark.size() : begin);
   at_start = false;
   return true;
 }
@@ -155,25 +158,56 @@ void line_reader::state::decode_line(std::size_t length, source_line& line) {
     saw_long_line = true;
   }
   const std::string_view raw(buffer.get() + begin, length);
-  if (named)
+  if (named) {
     named->decode(raw, room, line);
-  else
+  } else if (line_plain) {
+    // The search for its end found the line plain: it needs no decoding and no map.
+    line.text = raw;
+    line.card_columns = nullptr;
+  } else {
     decode_by_default(raw, room, line);
+  }
 }
 
-// Gives the line that the next LF in the buffer ends; false when there is no LF.
-bool line_reader::state::take_line_to_lf(source_line& line) {
+// The next line begins at byte `at`.
+void line_reader::state::start_line_at(std::size_t at) {
+  begin = searched = at;
+  line_plain = true;
+}
+
+// Moves searched on to the next LF, or to end when the bytes read hold none (false).
+// While the line is plain its bytes are passed over a run of printable ASCII at a
+// time, which tells at once whether it stays plain; once it is not, memchr finds the LF.
+bool line_reader::state::find_lf() {
   const char* base = buffer.get();
+  while (line_plain) {
+    searched += printable_ascii_run(base + searched, end - searched);
+    if (searched == end) return false;
+    const char stop = base[searched];
+    if (stop == '\n') return true;
+    // Control bytes other than TAB, a CR among them, stand in one column each.
+    if (stop == '\t' || static_cast<unsigned char>(stop) >= 0x80)
+      line_plain = false;
+    else
+      ++searched;
+  }
   const void* found = std::memchr(base + searched, '\n', end - searched);
   if (found == nullptr) {
     searched = end;
     return false;
   }
-  const auto lf = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+  searched = static_cast<std::size_t>(static_cast<const char*>(found) - base);
+  return true;
+}
+
+// Gives the line that the next LF in the buffer ends; false when there is no LF.
+bool line_reader::state::take_line_to_lf(source_line& line) {
+  if (!find_lf()) return false;
+  const std::size_t lf = searched;
   std::size_t length = lf - begin;
-  if (length > 0 && base[lf - 1] == '\r') --length;
+  if (length > 0 && buffer[lf - 1] == '\r') --length;
   decode_line(length, line);
-  begin = searched = lf + 1;
+  start_line_at(lf + 1);
   return true;
 }
 
@@ -183,7 +217,7 @@ read_result line_reader::state::take_last_line(source_line& line) {
   std::size_t length = end - begin;
   if (buffer[end - 1] == '\r') --length;
   decode_line(length, line);
-  begin = searched = end;
+  start_line_at(end);
   return read_result::line;
 }
 
@@ -192,7 +226,7 @@ read_result line_reader::state::take_last_line(source_line& line) {
 void line_reader::state::take_cut_line(source_line& line) {
   saw_long_line = true;
   decode_line(line_length_cap, line);
-  begin = searched = begin + line_length_cap;
+  start_line_at(begin + line_length_cap);
   in_long_line = true;
 }
 
@@ -204,7 +238,8 @@ line_reader::~line_reader() = default;
 void line_reader::start(int descriptor) {
   state& s = *state_;
   s.descriptor = descriptor;
-  s.begin = s.searched = s.end = 0;
+  s.start_line_at(0);
+  s.end = 0;
   s.error = s.named ? s.named->error() : 0;
   s.at_start = true;
   s.at_end = false;

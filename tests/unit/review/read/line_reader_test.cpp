@@ -185,6 +185,30 @@ TEST(ReviewLineReader, TabsMoveToTheNextTabStop) {
   });
 }
 
+TEST(ReviewLineReader, APlainLineIsToldFromTheSearchForItsEnd) {
+  // The search for the LF tells a plain line from one that needs a map: a TAB or a
+  // byte of 80h past the first sixteen bytes, and a plain line right after either.
+  const std::string twenty = "0123456789ABCDEFGHIJ";
+  columns twenty_tab_x;
+  for (std::uint32_t column = 1; column <= 21; ++column) twenty_tab_x.push_back(column);
+  twenty_tab_x.insert(twenty_tab_x.end(), {25, 26});
+  columns twenty_accent = twenty_tab_x;
+  twenty_accent.resize(21);
+  twenty_accent.insert(twenty_accent.end(), {21, 22});
+  check_cases({
+      {"TAB then a plain line", "\tA\nB\n", {mapped("\tA", {1, 9, 10}), plain("B")}},
+      {"TAB past sixteen bytes",
+       twenty + "\tX\r\n" + twenty + "\n",
+       {mapped(twenty + "\tX", twenty_tab_x), plain(twenty)}},
+      {"UTF-8 past sixteen bytes",
+       twenty + "\xC3\xA9\n" + twenty,
+       {mapped(twenty + "\xC3\xA9", twenty_accent), plain(twenty)}},
+      {"control bytes past sixteen bytes",
+       twenty + "\x01\x1F\r" + twenty + "\n",
+       {plain(twenty + "\x01\x1F\r" + twenty)}},
+  });
+}
+
 TEST(ReviewLineReader, DefaultDecodingIsUtf8OrIso88591PerLine) {
   check_cases({
       {"two-byte character",
