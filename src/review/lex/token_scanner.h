@@ -55,16 +55,23 @@ class token_scanner {
   // Scanning goes on at byte i: after a string literal, which its reader measures.
   void resume_at(std::size_t i) { position_ = i; }
 
-  // The next token; false at the end of the text.
-  bool next(scanned_token& token) {
-    while (position_ < end_ && class_of(text_[position_]) == char_class::blank) ++position_;
-    if (position_ >= end_) return false;
-    const std::size_t at = position_;
+  // The next token; false at the end of the text. It is inlined into the lexer's
+  // token loop, and the word's scan into it, so that the scanner's fields stay in
+  // registers from token to token.
+  [[gnu::always_inline]] bool next(scanned_token& token) {
+    std::size_t at = position_;
+    while (at < end_ && class_of(text_[at]) == char_class::blank) ++at;
+    if (at >= end_) {
+      position_ = at;
+      return false;
+    }
     token.begin = at;
-    switch (class_of(text_[at])) {
-      case char_class::word:
-        scan_word(token);
-        return true;
+    const char_class first = class_of(text_[at]);
+    if (first == char_class::word) {  // most tokens
+      scan_word(token);
+      return true;
+    }
+    switch (first) {
       case char_class::period:
         if (!periods_are_separators(at)) {
           scan_word(token);
@@ -94,6 +101,7 @@ class token_scanner {
           return false;
         }
         return single(token, token_kind::separator);
+      case char_class::word:
       case char_class::blank:
       case char_class::separator:
         break;
@@ -122,16 +130,29 @@ class token_scanner {
            is_ascii_digit(text_[i + 1]);
   }
 
+  // The end of the run of word characters from i. Most words are short, so their
+  // bytes are tested one at a time, but eight in a row without a test of the end.
+  std::size_t end_of_word_characters(std::size_t i) const {
+    for (; i + 8 <= end_; i += 8) {
+#pragma GCC unroll 8
+      for (std::size_t k = 0; k < 8; ++k)
+        if (class_of(text_[i + k]) != char_class::word) return i + k;
+    }
+    while (i < end_ && class_of(text_[i]) == char_class::word) ++i;
+    return i;
+  }
+
   // A word from token.begin: word characters, and runs of periods that lead on to a
   // word character. A prefix right before a quote makes it a string literal.
-  void scan_word(scanned_token& token) {
+  [[gnu::always_inline]] void scan_word(scanned_token& token) {
     std::size_t i = token.begin;
-    while (i < end_) {
-      const char_class c = class_of(text_[i]);
-      if (c == char_class::word || is_decimal_comma(i)) {
-        ++i;
-      } else if (c == char_class::period && !periods_are_separators(i)) {
+    for (;;) {
+      i = end_of_word_characters(i);
+      if (i == end_) break;
+      if (text_[i] == '.' && !periods_are_separators(i)) {
         while (text_[i] == '.') ++i;
+      } else if (is_decimal_comma(i)) {
+        ++i;
       } else {
         break;
       }
