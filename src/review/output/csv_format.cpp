@@ -1,5 +1,6 @@
 #include "review/output/csv_format.h"
 
+#include "review/output/byte_marks.h"
 #include "review/output/number_text.h"
 #include "review/output/repeated_part.h"
 
@@ -8,6 +9,16 @@ namespace litscan::review {
 namespace {
 
 constexpr std::string_view row_end = "\r\n";
+
+// Marks the bytes of word that make a field need quotes (byte_marks.h).
+std::uint64_t quote_marks(std::uint64_t word) {
+  return byte_marks(word, '"') | byte_marks(word, ',') | byte_marks(word, '\r') |
+         byte_marks(word, '\n');
+}
+
+bool needs_quotes(unsigned char c) {
+  return c == '"' || c == ',' || c == '\r' || c == '\n';
+}
 
 void append_number_field(std::string& out, std::uint64_t n) {
   append_decimal(out, n);
@@ -18,7 +29,7 @@ void append_number_field(std::string& out, std::uint64_t n) {
 
 void append_csv_field(std::string& out, std::string_view text) {
   // Most fields need no quotes: one pass finds that, and the field goes in whole.
-  if (text.find_first_of("\",\r\n") == std::string_view::npos) {
+  if (plain_run(text.data(), text.size(), quote_marks, needs_quotes) == text.size()) {
     out.append(text);
     return;
   }

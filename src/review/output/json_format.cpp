@@ -32,15 +32,23 @@ void append_finding(std::string& out, const file_report& file, const finding& f,
                     repeated_part& paths) {
   out.append("{\"type\":\"finding\"");
   append_path_members(out, file, paths);
-  append_number_member(out, "line", f.line);
-  append_number_member(out, "column", f.column);
-  append_number_member(out, "end_line", f.end_line);
-  append_number_member(out, "end_column", f.end_column);
-  append_string_member(out, "kind", kind_name(f.kind));
-  append_string_member(out, "context", context_name(f.context));
-  append_string_member(out, "value", f.value);
-  append_string_member(out, "text", file.found.text_of(f));
-  out.append(",\"fingerprint\":\"");
+  // The keys of the members after them written whole, and the names of kinds and
+  // contexts, which need no escapes, with them.
+  out.append(",\"line\":");
+  append_decimal(out, f.line);
+  out.append(",\"column\":");
+  append_decimal(out, f.column);
+  out.append(",\"end_line\":");
+  append_decimal(out, f.end_line);
+  out.append(",\"end_column\":");
+  append_decimal(out, f.end_column);
+  out.append(",\"kind\":\"").append(kind_name(f.kind));
+  out.append("\",\"context\":\"").append(context_name(f.context));
+  out.append("\",\"value\":\"");
+  append_json_escaped(out, f.value);
+  out.append("\",\"text\":\"");
+  append_json_escaped(out, file.found.text_of(f));
+  out.append("\",\"fingerprint\":\"");
   append_hex16(out, f.fingerprint);
   out.append("\"}\n");
 }

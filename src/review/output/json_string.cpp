@@ -1,7 +1,8 @@
 #include "review/output/json_string.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "review/output/byte_marks.h"
 
 namespace litscan::review {
 
@@ -11,18 +12,11 @@ bool needs_escape(unsigned char c) {
   return c < 0x20 || c == '"' || c == '\\';
 }
 
-// True when any of the eight bytes at bytes needs an escape: a word-at-a-time test,
-// since most text has none. Each part is exact about whether any byte matches.
-bool word_needs_escape(const char* bytes) {
-  constexpr std::uint64_t ones = 0x0101010101010101;
-  constexpr std::uint64_t highs = 0x8080808080808080;
-  std::uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  const auto has_zero_byte = [](std::uint64_t w) { return (w - ones) & ~w; };
-  const std::uint64_t below_space = (word - ones * 0x20) & ~word;
-  const std::uint64_t quote = has_zero_byte(word ^ (ones * '"'));
-  const std::uint64_t backslash = has_zero_byte(word ^ (ones * '\\'));
-  return ((below_space | quote | backslash) & highs) != 0;
+// Marks the bytes of word that need an escape (byte_marks.h). A control byte takes
+// its top bit from the subtraction of 20h, as a zero byte does from that of 01h.
+std::uint64_t escape_marks(std::uint64_t word) {
+  const std::uint64_t below_space = (word - byte_ones * 0x20) & ~word & byte_tops;
+  return below_space | byte_marks(word, '"') | byte_marks(word, '\\');
 }
 
 void append_escape(std::string& out, unsigned char c) {
@@ -65,22 +59,16 @@ void append_json_string(std::string& out, std::string_view utf8) {
 
 void append_json_escaped(std::string& out, std::string_view utf8) {
   // Runs of plain bytes go in whole; most strings have no byte to escape.
-  std::size_t run = 0;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    if (utf8.size() - i >= 8 && !word_needs_escape(utf8.data() + i)) {
-      i += 8;
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (needs_escape(c)) {
-      out.append(utf8.data() + run, i - run);
-      append_escape(out, c);
-      run = i + 1;
-    }
-    ++i;
+  const char* next = utf8.data();
+  const char* const end = next + utf8.size();
+  for (;;) {
+    const std::size_t run =
+        plain_run(next, static_cast<std::size_t>(end - next), escape_marks, needs_escape);
+    out.append(next, run);
+    next += run;
+    if (next == end) return;
+    append_escape(out, static_cast<unsigned char>(*next++));
   }
-  out.append(utf8.data() + run, utf8.size() - run);
 }
 
 }  // namespace litscan::review

@@ -1,6 +1,7 @@
 #include "review/output/text_format.h"
 
 #include "review/output/number_text.h"
+#include "review/output/repeated_part.h"
 #include "review/output/text_escaping.h"
 
 namespace litscan::review {
@@ -20,26 +21,31 @@ void text_format::append_shown(std::string& out, std::string_view utf8) const {
 
 void text_format::format_file(const file_report& file, std::string& out) const {
   // The colour sequences, or nothing.
-  const auto colour = [&](std::string_view sequence) {
-    if (style_.colour) out.append(sequence);
+  const auto colour = [this](std::string& into, std::string_view sequence) {
+    if (style_.colour) into.append(sequence);
+  };
+  // The path, shown once per file.
+  repeated_part path;
+  const auto append_path = [&](std::string& into) {
+    colour(into, path_colour);
+    append_shown(into, file.path);
+    colour(into, colour_end);
+    into.push_back(':');
   };
   for (std::size_t i = 0; i < file.reported.size(); ++i) {
     const finding& f = file.reported_finding(i);
-    colour(path_colour);
-    append_shown(out, file.path);
-    colour(colour_end);
-    out.push_back(':');
-    colour(number_colour);
+    path.append(out, append_path);
+    colour(out, number_colour);
     append_decimal(out, f.line);
-    colour(colour_end);
+    colour(out, colour_end);
     out.push_back(':');
-    colour(number_colour);
+    colour(out, number_colour);
     append_decimal(out, f.column);
-    colour(colour_end);
+    colour(out, colour_end);
     out.append(": ").append(kind_name(f.kind)).push_back(' ');
-    colour(value_colour);
+    colour(out, value_colour);
     append_shown(out, f.value);
-    colour(colour_end);
+    colour(out, colour_end);
     if (f.context != literal_context::statement)
       out.append(" (").append(context_name(f.context)).push_back(')');
     out.push_back('\n');
