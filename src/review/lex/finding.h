@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "review/lex/line_texts.h"
 #include "review/lex/suppression.h"
 
 namespace litscan::review {
@@ -54,7 +55,7 @@ struct file_findings {
   // By line, then column.
   std::vector<finding> findings;
   // Line texts that findings point at, each stored once however many findings share it.
-  std::vector<std::string> texts;
+  line_texts texts;
   // False when no procedure part was found (always true with --whole-file).
   bool found_procedure_part = false;
   // The suppression comments, in order of their lines.

@@ -39,11 +39,11 @@ std::uint64_t fingerprinter::hash_before_index(const finding& f, text_number tex
 }
 
 void fingerprinter::assign(std::vector<finding>& findings, masked_lines& lines,
-                           const std::vector<std::string>& texts) {
-  lines.intern_all(texts, texts_, line_texts_);
+                           const line_texts& texts) {
+  lines.intern_all(texts, texts_, note_texts_);
   finding_texts_.resize(findings.size());
   for (std::size_t i = 0; i < findings.size(); ++i)
-    finding_texts_[i] = line_texts_[finding_lines_[i]];
+    finding_texts_[i] = note_texts_[finding_lines_[i]];
   std::size_t size = 64;
   while (size < findings.size() * 2) size *= 2;
   groups_.assign(size, group());

@@ -35,8 +35,7 @@ class fingerprinter {
   void add_finding(std::uint32_t line_note) { finding_lines_.push_back(line_note); }
   // Sets the fingerprint of each finding, the findings being those noted, in order;
   // lines holds their lines and the parts of every literal found, texts their texts.
-  void assign(std::vector<finding>& findings, masked_lines& lines,
-              const std::vector<std::string>& texts);
+  void assign(std::vector<finding>& findings, masked_lines& lines, const line_texts& texts);
 
  private:
   using text_number = text_interner::number;
@@ -56,7 +55,7 @@ class fingerprinter {
   std::uint64_t hash_before_index(const finding& f, text_number text);
 
   std::vector<std::uint32_t> finding_lines_;
-  std::vector<text_number> line_texts_;     // the masked text of each line note
+  std::vector<text_number> note_texts_;     // the masked text of each line note
   std::vector<text_number> finding_texts_;  // the masked text of each finding's line
   std::vector<group> groups_;               // a power of two in size, at most half full
   text_number hashed_text_ = 0;

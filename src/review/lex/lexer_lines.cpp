@@ -127,10 +127,7 @@ bool lexer::state::continue_literal(std::size_t& scan_from) {
 void lexer::state::close_literal() {
   finding found = literal.close();
   if (!literal.reported()) return;
-  if (found.end_line != found.line) {
-    found.context_text_index = static_cast<std::uint32_t>(texts.size());
-    texts.emplace_back(literal.context_text());
-  }
+  if (found.end_line != found.line) found.context_text_index = texts.add(literal.context_text());
   add(std::move(found), literal_note);
 }
 

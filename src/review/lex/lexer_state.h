@@ -73,7 +73,7 @@ struct lexer::state {
   masked_lines masks;
   token_scanner scanner;
   std::vector<finding> findings;
-  std::vector<std::string> texts;
+  line_texts texts;
 
   // The line being read.
   const source_line* line = nullptr;

@@ -106,8 +106,7 @@ void lexer::state::add_number(finding&& found, std::span<const literal_part> par
 
 std::uint32_t lexer::state::context_entry(const finding& found, std::string_view context) {
   if (found.end_line == found.line) return found.text_index;
-  texts.emplace_back(context);
-  return static_cast<std::uint32_t>(texts.size() - 1);
+  return texts.add(context);
 }
 
 bool lexer::state::read_string(const scanned_token& token) {
@@ -157,8 +156,7 @@ void lexer::state::settle_undecided(const rule_token* next) {
 
 std::uint32_t lexer::state::current_line_note() {
   if (line_note == no_entry) {
-    line_text_index = static_cast<std::uint32_t>(texts.size());
-    texts.emplace_back(line->text);
+    line_text_index = texts.add(line->text);
     line_note =
         masks.add_line(line_number, line_text_index, layout.first_nonblank, layout.words_end);
   }
@@ -173,8 +171,7 @@ std::uint32_t lexer::state::keep_current_line() {
 std::uint32_t lexer::state::note_of_kept(std::uint32_t place) {
   kept_line& k = kept[place];
   if (!k.has_note) {
-    k.text_index = static_cast<std::uint32_t>(texts.size());
-    texts.push_back(k.text);
+    k.text_index = texts.add(k.text);
     k.note = masks.add_line(k.line, k.text_index, k.area_begin, k.area_end);
     k.has_note = true;
   }

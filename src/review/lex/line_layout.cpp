@@ -157,24 +157,4 @@ std::optional<source_format> source_directive(std::string_view directive) {
   return format;
 }
 
-void append_normalised_text(std::string_view area, std::string& out) {
-  // Written through a pointer into room as long as the area, then cut: the
-  // normalised text is never longer.
-  const std::size_t start = out.size();
-  out.resize(start + area.size());
-  char* const first = out.data() + start;
-  char* next = first;
-  bool space_owed = false;
-  for (const char c : area) {
-    if (is_space_or_tab(c)) {
-      space_owed = next != first;
-      continue;
-    }
-    if (space_owed) *next++ = ' ';
-    space_owed = false;
-    *next++ = c;
-  }
-  out.resize(start + static_cast<std::size_t>(next - first));
-}
-
 }  // namespace litscan::review

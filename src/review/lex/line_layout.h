@@ -50,8 +50,4 @@ line_layout lay_out_line(const source_line& line, source_format format, bool deb
 // switches nothing.
 std::optional<source_format> source_directive(std::string_view directive);
 
-// Appends to out the text area with every run of spaces and TABs made one space,
-// without leading and trailing spaces.
-void append_normalised_text(std::string_view area, std::string& out);
-
 }  // namespace litscan::review

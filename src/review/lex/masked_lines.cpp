@@ -11,31 +11,39 @@ constexpr char literal_mark = '\x1A';
 
 }  // namespace
 
-void masked_lines::intern_all(const std::vector<std::string>& texts, text_interner& interner,
+void masked_lines::intern_all(const line_texts& texts, text_interner& interner,
                               std::vector<text_interner::number>& numbers) {
   // Parts are noted when their literals are decided, which may be lines later.
   std::sort(parts_.begin(), parts_.end(), [](const literal_part& a, const literal_part& b) {
     return a.line != b.line ? a.line < b.line : a.begin < b.begin;
   });
   numbers.resize(lines_.size());
+  // Lines are noted in the order of the file but for a kept line, noted after the
+  // line that decides its literal: the parts of a line are looked for after those of
+  // the line before it, and searched for only when it is an earlier one.
+  const auto parts_before = [this](line_number line) {
+    return static_cast<std::size_t>(
+        std::lower_bound(parts_.begin(), parts_.end(), line,
+                         [](const literal_part& p, line_number l) { return p.line < l; }) -
+        parts_.begin());
+  };
+  std::size_t next_part = 0;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const line_note& note = lines_[i];
-    const std::size_t next_part = static_cast<std::size_t>(
-        std::lower_bound(parts_.begin(), parts_.end(), note.line,
-                         [](const literal_part& p, line_number line) { return p.line < line; }) -
-        parts_.begin());
+    if (i > 0 && note.line < lines_[i - 1].line) next_part = parts_before(note.line);
+    while (next_part < parts_.size() && parts_[next_part].line < note.line) ++next_part;
     const std::string_view text = texts[note.text_index];
-    masked_.clear();
+    interner.start(text.size());
     std::size_t at = note.area_begin;
     for (std::size_t p = next_part; p < parts_.size() && parts_[p].line == note.line; ++p) {
       const std::size_t begin = std::clamp(parts_[p].begin, at, note.area_end);
       const std::size_t end = std::clamp(parts_[p].end, begin, note.area_end);
-      masked_.append(text.substr(at, begin - at));
-      if (end > begin) masked_ += literal_mark;
+      interner.append(text.substr(at, begin - at));
+      if (end > begin) interner.append_mark(literal_mark);
       at = end;
     }
-    masked_.append(text.substr(at, note.area_end - at));
-    numbers[i] = interner.add(masked_);
+    interner.append(text.substr(at, note.area_end - at));
+    numbers[i] = interner.finish();
   }
 }
 

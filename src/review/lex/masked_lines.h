@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "review/lex/line_texts.h"
 #include "review/lex/text_interner.h"
 
 namespace litscan::review {
@@ -45,7 +46,7 @@ class masked_lines {
   void add_part(const literal_part& part) { parts_.push_back(part); }
   // Sets numbers[i] to the number in interner of the masked text of the i-th line
   // noted.
-  void intern_all(const std::vector<std::string>& texts, text_interner& interner,
+  void intern_all(const line_texts& texts, text_interner& interner,
                   std::vector<text_interner::number>& numbers);
 
  private:
@@ -57,7 +58,6 @@ class masked_lines {
   };
   std::vector<line_note> lines_;
   std::vector<literal_part> parts_;
-  std::string masked_;  // the line being masked, before its blanks are folded
 };
 
 }  // namespace litscan::review

@@ -1,24 +1,81 @@
 #include "review/lex/text_interner.h"
 
+#include <bit>
+#include <cstring>
 #include <functional>
 
-#include "review/lex/line_layout.h"
+#include "review/lex/char_class.h"
 
 namespace litscan::review {
+namespace {
+
+// A text is written eight bytes at a time, which may run past its end by as many.
+constexpr std::size_t word_room = 8;
+
+// A top bit in each byte of word that is a space or a TAB, or above such a byte: a
+// byte takes a borrow only when it or one below it is zero after the XOR. So the
+// lowest mark is exact, and there is a mark exactly when a byte is a blank.
+std::uint64_t blank_marks(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t tops = ones * 0x80;
+  const auto zero_marks = [](std::uint64_t w) { return (w - ones) & ~w & tops; };
+  return zero_marks(word ^ (ones * ' ')) | zero_marks(word ^ (ones * '\t'));
+}
+
+// The bytes up to the first blank of area, copied to out a word at a time, the
+// length copied returned. out has room for the whole area and a word more.
+std::size_t copy_until_blank(std::string_view area, char* out) {
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::uint64_t word; i + 8 <= area.size(); i += 8) {
+      std::memcpy(&word, area.data() + i, 8);
+      std::memcpy(out + i, &word, 8);
+      if (const std::uint64_t marks = blank_marks(word); marks != 0)
+        return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    }
+  }
+  for (; i < area.size() && !is_space_or_tab(area[i]); ++i) out[i] = area[i];
+  return i;
+}
+
+}  // namespace
 
 void text_interner::clear() {
   // Only the slots in use are emptied: a table grown by a large file costs the small
   // files after it nothing.
   for (const span& s : spans_) slots_[s.slot_index] = slot();
-  texts_.clear();
+  used_ = 0;
   spans_.clear();
 }
 
-text_interner::number text_interner::add(std::string_view area) {
-  // The text is normalised at the end of the buffer; it stays there only when new.
-  const std::size_t offset = texts_.size();
-  append_normalised_text(area, texts_);
-  const std::string_view added = std::string_view(texts_).substr(offset);
+void text_interner::start(std::size_t most) {
+  if (texts_.size() < used_ + most + word_room) texts_.resize(2 * (used_ + most + word_room));
+  next_ = texts_.data() + used_;
+  space_owed_ = false;
+}
+
+void text_interner::append(std::string_view area) {
+  // A run of blanks becomes one space, written only when a byte that is no blank
+  // follows it, and only after the first byte of the text.
+  const char* const first = texts_.data() + used_;
+  while (!area.empty()) {
+    if (is_space_or_tab(area.front())) {
+      space_owed_ = next_ != first;
+      area.remove_prefix(1);
+      continue;
+    }
+    if (space_owed_) *next_++ = ' ';
+    space_owed_ = false;
+    const std::size_t copied = copy_until_blank(area, next_);
+    next_ += copied;
+    area.remove_prefix(copied);
+  }
+}
+
+text_interner::number text_interner::finish() {
+  // The text stays in the buffer only when new.
+  const std::string_view added(texts_.data() + used_,
+                               static_cast<std::size_t>(next_ - (texts_.data() + used_)));
   const std::uint64_t hash = std::hash<std::string_view>()(added);
   if ((spans_.size() + 1) * 2 > slots_.size()) grow();
   const std::size_t mask = slots_.size() - 1;
@@ -26,13 +83,11 @@ text_interner::number text_interner::add(std::string_view area) {
     slot& s = slots_[i];
     if (s.n == empty) {
       s = {hash, static_cast<number>(spans_.size())};
-      spans_.push_back({offset, added.size(), i});
+      spans_.push_back({used_, added.size(), i});
+      used_ += added.size();
       return s.n;
     }
-    if (s.hash == hash && text(s.n) == added) {
-      texts_.resize(offset);
-      return s.n;
-    }
+    if (s.hash == hash && text(s.n) == added) return s.n;
   }
 }
 

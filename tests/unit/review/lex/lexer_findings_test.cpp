@@ -15,6 +15,13 @@ namespace {
 
 const std::string header = "       PROCEDURE DIVISION.\n";
 
+// The texts of the findings, in order.
+std::vector<std::string> texts_of(const file_findings& found) {
+  std::vector<std::string> texts;
+  for (std::uint32_t i = 0; i < found.texts.size(); ++i) texts.emplace_back(found.texts[i]);
+  return texts;
+}
+
 std::string hex(std::uint64_t value) {
   char digits[17];
   std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
@@ -28,7 +35,7 @@ TEST(ReviewFindings, EachLineTextIsStoredOnceAndAContinuedLiteralGetsItsLines) {
   const std::string line5 = "      -    \"CD\" 3.";
   const file_findings found = lex_text(header + line2 + "\n" + line3 + "\n" + line4 + "\n" + line5);
   ASSERT_EQ(found.findings.size(), 4u);
-  EXPECT_EQ(found.texts,
+  EXPECT_EQ(texts_of(found),
             (std::vector<std::string>{line2, line3, line3 + "\n" + line4 + "\n" + line5, line5}));
   const std::vector<finding>& f = found.findings;
   EXPECT_EQ(f[0].text_index, 0u);
@@ -96,7 +103,7 @@ TEST(ReviewFindings, AWordDecidedOnALaterLineKeepsItsOwnLine) {
   const std::string shared = "       MOVE 1 TO X PERFORM 10";
   found = lex_text(header + shared + "\n           TIMES.");
   ASSERT_EQ(found.findings.size(), 2u);
-  EXPECT_EQ(found.texts, std::vector<std::string>{shared});
+  EXPECT_EQ(texts_of(found), std::vector<std::string>{shared});
   EXPECT_EQ(found.findings[1].text_index, 0u);
 
   // A procedure name keeps no text.
@@ -136,7 +143,7 @@ TEST(ReviewFindings, TwoWordsWaitingOnOneLineShareItsText) {
   const std::string line2 = "       100 200";
   const file_findings found = lex_text(header + line2 + "\n           MOVE 3 TO X.");
   ASSERT_EQ(found.findings.size(), 3u);
-  EXPECT_EQ(found.texts, (std::vector<std::string>{line2, "           MOVE 3 TO X."}));
+  EXPECT_EQ(texts_of(found), (std::vector<std::string>{line2, "           MOVE 3 TO X."}));
   EXPECT_EQ(found.findings[0].text_index, found.findings[1].text_index);
 }
 
@@ -179,7 +186,7 @@ TEST(ReviewFindings, ALongLineWithManyEqualLiteralsIsStoredOnceAndCountsEach) {
   const file_findings found =
       lex_text("PROCEDURE DIVISION.\n" + line, {source_format::free, false});
   ASSERT_EQ(found.findings.size(), 20000u);
-  EXPECT_EQ(found.texts, std::vector<std::string>{line});
+  EXPECT_EQ(texts_of(found), std::vector<std::string>{line});
   std::vector<std::uint64_t> fingerprints;
   for (const finding& f : found.findings) fingerprints.push_back(f.fingerprint);
   std::sort(fingerprints.begin(), fingerprints.end());
@@ -257,7 +264,7 @@ TEST(ReviewFindings, AReusedLexerStartsEachFileAfresh) {
       EXPECT_EQ(render(out.findings[i]), render(fresh.findings[i]));
       EXPECT_EQ(out.findings[i].fingerprint, fresh.findings[i].fingerprint);
     }
-    EXPECT_EQ(out.texts, fresh.texts);
+    EXPECT_EQ(texts_of(out), texts_of(fresh));
     EXPECT_EQ(out.found_procedure_part, fresh.found_procedure_part);
   }
 }

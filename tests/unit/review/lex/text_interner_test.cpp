@@ -49,5 +49,68 @@ TEST(TextInterner, ClearForgetsTextsOfThePreviousFile) {
   EXPECT_EQ(texts.text(1), "0");
 }
 
+// The normalised form, the plain way: blanks folded byte by byte.
+std::string normalised(const std::string& area) {
+  std::string out;
+  bool space_owed = false;
+  for (const char c : area) {
+    if (c == ' ' || c == '\t') {
+      space_owed = !out.empty();
+      continue;
+    }
+    if (space_owed) out += ' ';
+    space_owed = false;
+    out += c;
+  }
+  return out;
+}
+
+TEST(TextInterner, NormalisesWordsAndBlanksAtEveryPlaceOfAWord) {
+  // Words and runs of blanks of every length up to past two words of eight bytes,
+  // so that blanks fall at each place of a word and past its end.
+  const char bytes[] = {'A', 'b', ' ', '\t', '\x1A', '\xC3', '\xA9', '\0'};
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 3000; ++round) {
+    text_interner texts;
+    std::string area;
+    const std::size_t size = static_cast<std::size_t>(round % 40);
+    for (std::size_t i = 0; i < size; ++i) {
+      state = state * 1103515245u + 12345u;
+      area += bytes[(state >> 16) % sizeof bytes];
+    }
+    EXPECT_EQ(texts.text(texts.add(area)), normalised(area)) << round;
+  }
+}
+
+TEST(TextInterner, PiecesAreNormalisedAsOneText) {
+  const struct {
+    std::vector<std::string> pieces;  // a mark between each two
+    std::string text;
+  } cases[] = {
+      {{"MOVE ", " TO X."}, "MOVE \x1A TO X."},
+      {{"MOVE", "TO X."}, "MOVE\x1ATO X."},
+      {{"  ", "  "}, "\x1A"},
+      {{"", "", ""}, "\x1A\x1A"},
+      {{"\t A  ", "  \t", "B \t"},
+       "A \x1A \x1A"
+       "B"},
+      {{"LONGER-THAN-EIGHT   ", "\tLONGER-THAN-EIGHT-TOO  "},
+       "LONGER-THAN-EIGHT \x1A LONGER-THAN-EIGHT-TOO"},
+  };
+  for (const auto& c : cases) {
+    text_interner texts;
+    std::size_t most = 0;
+    for (const std::string& piece : c.pieces) most += piece.size() + 1;
+    texts.start(most);
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+      if (i > 0) texts.append_mark('\x1A');
+      texts.append(c.pieces[i]);
+    }
+    const text_interner::number n = texts.finish();
+    EXPECT_EQ(texts.text(n), c.text);
+    EXPECT_EQ(texts.add(c.text), n);
+  }
+}
+
 }  // namespace
 }  // namespace litscan::review
