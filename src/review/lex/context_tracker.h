@@ -33,8 +33,9 @@ class context_tracker {
   bool in_pseudo_text_ = false;
 };
 
-// Defined here, small and called for every token, so that they are inlined.
-inline void context_tracker::see(const rule_token& token) {
+// Defined here, small and called for every token, so that they are inlined; always,
+// so that the lexer's rules for a word that drives none of them fold to a few stores.
+[[gnu::always_inline]] inline void context_tracker::see(const rule_token& token) {
   if (in_exec_) {
     // Parentheses in EXEC open no group, but a separator period there closes them all,
     // as anywhere; and END-EXEC is the token that a "(" right after it stands behind.

@@ -27,8 +27,9 @@ class group_tracker {
   bool after_function_ = false;         // the previous token was the word FUNCTION
 };
 
-// Defined here, small and called for every token, so that they are inlined.
-inline void group_tracker::see(const rule_token& token) {
+// Defined here, small and called for every token, so that they are inlined; always,
+// so that the lexer's rules for a word that drives none of them fold to a few stores.
+[[gnu::always_inline]] inline void group_tracker::see(const rule_token& token) {
   const bool function_name = after_function_;
   after_function_ = token.is(word_id::function);
   switch (token.kind) {

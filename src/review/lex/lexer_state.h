@@ -52,9 +52,6 @@ struct pending_word {
   std::size_t context_end = 0;
 };
 
-// What a word is to the rules: a rule word, a numeric literal, or another word.
-rule_token word_rule(std::string_view word);
-
 // What the rules made of a literal token.
 struct token_outcome {
   bool reported = false;
@@ -123,9 +120,17 @@ struct lexer::state {
   // Applies the rules of the procedure part, the contexts and the procedure names to
   // the next token, and says whether it is a literal to report.
   token_outcome apply_rules(const rule_token& token, bool at_line_start);
+  // The same for a word, which most often takes a short way through the rules.
+  token_outcome apply_word_rules(const rule_token& rule, bool at_line_start);
+  // What apply_rules and apply_word_rules do, inlined into the functions of
+  // lexer_tokens.cpp.
+  token_outcome follow_rules(const rule_token& token, bool at_line_start);
+  token_outcome follow_word_rules(const rule_token& rule, bool at_line_start);
   // Reads a word token: a numeric literal is reported, or waits as undecided; the
   // last word of a line in fixed format waits for the next line.
   void read_word(const scanned_token& token, bool line_start);
+  // Makes the finding of a word of the line being read that the rules report.
+  void take_word(const scanned_token& token, const token_outcome& outcome);
   // Whether a word that begins at byte `begin` of the line stands where a paragraph
   // or section header may begin.
   bool header_place(std::size_t begin, bool line_start) const;

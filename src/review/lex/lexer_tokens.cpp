@@ -13,7 +13,10 @@ constexpr std::uint32_t header_last_column = 11;
 
 }  // namespace
 
-token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
+// Defined here, before its callers, so that it is inlined into them: where a caller
+// knows much of the token, the compiler drops the trackers' tests it cannot pass.
+[[gnu::always_inline]] inline token_outcome lexer::state::follow_rules(const rule_token& token,
+                                                                       bool at_line_start) {
   if (undecided) settle_undecided(&token);
   modes.see(token);
   if (part.see(token) != part_tracker::change::none) {
@@ -36,17 +39,24 @@ token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_st
   return outcome;
 }
 
-rule_token word_rule(std::string_view word) {
-  rule_token rule{token_kind::word};
-  rule.numeric = may_be_numeric_literal(word) &&
-                 is_numeric_literal(word, word.find(',') != std::string_view::npos ? ',' : '.');
-  if (!rule.numeric) {
-    const word_info info = look_up_word(word);
-    rule.id = info.id;
-    // A "+" or "-" standing alone is an operator: a "(" after it opens an expression.
-    rule.opens_expression = info.opens_expression || word == "+" || word == "-";
-  }
-  return rule;
+token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
+  return follow_rules(token, at_line_start);
+}
+
+[[gnu::always_inline]] inline token_outcome lexer::state::follow_word_rules(const rule_token& rule,
+                                                                            bool at_line_start) {
+  // Most words of a program are no rule word and no number: data names, and words such
+  // as MOVE or IF. For them the rules run with all of the token known to the compiler
+  // but whether a "(" after it opens an expression, and it drops nearly every test of
+  // the trackers.
+  if (rule.id == word_id::other && !rule.numeric)
+    return follow_rules({token_kind::word, word_id::other, false, rule.opens_expression},
+                        at_line_start);
+  return apply_rules(rule, at_line_start);
+}
+
+token_outcome lexer::state::apply_word_rules(const rule_token& rule, bool at_line_start) {
+  return follow_word_rules(rule, at_line_start);
 }
 
 bool lexer::state::header_place(std::size_t begin, bool line_start) const {
@@ -59,9 +69,16 @@ void lexer::state::read_word(const scanned_token& token, bool line_start) {
     hold_last_word(token, line_start);
     return;
   }
+  // The token lies inside the line: its bounds need no check.
+  const std::string_view word(line->text.data() + token.begin, token.end - token.begin);
+  const token_outcome outcome =
+      follow_word_rules(word_rule(word), header_place(token.begin, line_start));
+  if (outcome.reported) take_word(token, outcome);
+}
+
+// Apart from read_word, which most words leave at once: they pay for none of this.
+void lexer::state::take_word(const scanned_token& token, const token_outcome& outcome) {
   const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
-  const token_outcome outcome = apply_rules(word_rule(word), header_place(token.begin, line_start));
-  if (!outcome.reported) return;
   finding found;
   found.line = found.end_line = line_number;
   found.column = columns.column_at(token.begin);

@@ -58,7 +58,7 @@ void lexer::state::pass_over_pending_word() {
 void lexer::state::flush_pending_word() {
   pending.active = false;
   const std::string_view word = pending.text;
-  const token_outcome outcome = apply_rules(word_rule(word), pending.header_place);
+  const token_outcome outcome = apply_word_rules(word_rule(word), pending.header_place);
   if (!outcome.reported) return;
   finding found;
   found.line = pending.line;

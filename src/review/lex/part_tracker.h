@@ -32,7 +32,8 @@ class part_tracker {
   word_id previous_word_ = word_id::other;  // other when the previous token was no word
 };
 
-// Defined here, small and called for every token, so that they are inlined.
+// Defined here, small and called for every token, so that they are inlined; always,
+// so that the lexer's rules for a word that drives none of them fold to a few stores.
 inline void part_tracker::start(bool whole_file) {
   whole_file_ = whole_file;
   where_ = whole_file ? where::inside : where::outside;
@@ -40,7 +41,7 @@ inline void part_tracker::start(bool whole_file) {
   previous_word_ = word_id::other;
 }
 
-inline part_tracker::change part_tracker::see(const rule_token& token) {
+[[gnu::always_inline]] inline part_tracker::change part_tracker::see(const rule_token& token) {
   if (whole_file_) return change::none;
   const word_id before = previous_word_;
   previous_word_ = token.kind == token_kind::word ? token.id : word_id::other;

@@ -37,9 +37,10 @@ class procedure_name_rules {
   bool undecided_perform_target_ = false;
 };
 
-// Defined here, small and called for every token, so that they are inlined.
-inline procedure_name_rules::verdict procedure_name_rules::see(const rule_token& token,
-                                                               bool at_line_start) {
+// Defined here, small and called for every token, so that they are inlined; always,
+// so that the lexer's rules for a word that drives none of them fold to a few stores.
+[[gnu::always_inline]] inline procedure_name_rules::verdict procedure_name_rules::see(
+    const rule_token& token, bool at_line_start) {
   const bool word = token.kind == token_kind::word;
   const bool perform_target =
       word && (perform_ == perform_step::target || perform_ == perform_step::thru_target);
