@@ -37,15 +37,15 @@ struct pending_word {
   bool active = false;
   std::string text;  // its characters so far, the parts of its lines joined
   std::uint32_t line = 0;
-  std::uint32_t column = 0;  // the reported column of its first character
   std::uint32_t end_line = 0;
+  // Only a word that may be a number can become a finding: only then are the members
+  // below set, its first line kept, and the lines it reaches joined by LF in context
+  // (context_end bytes up to the last line it reaches).
+  bool may_be_number = false;
+  std::uint32_t column = 0;  // the reported column of its first character
   std::uint32_t end_column = 0;
   bool header_place = false;  // it is the first word of its line, where a header may be
   std::size_t first_part_size = 0;
-  // Only a word that may be a number can become a finding: only then is its first
-  // line kept, and the lines it reaches joined by LF in context (context_end bytes
-  // up to the last line it reaches).
-  bool may_be_number = false;
   std::uint32_t kept = 0;  // its first line in the kept lines
   std::vector<literal_part> parts;
   std::string context;

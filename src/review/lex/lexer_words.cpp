@@ -9,18 +9,22 @@
 namespace litscan::review {
 
 void lexer::state::hold_last_word(const scanned_token& token, bool line_start) {
-  const std::string_view word = line->text.substr(token.begin, token.end - token.begin);
+  const std::string_view word(line->text.data() + token.begin, token.end - token.begin);
   pending.active = true;
-  pending.text.assign(word);
+  // Copied into the room the string has: assign() would take the slower way of a
+  // replacement, and this is done for nearly every line.
+  pending.text.clear();
+  pending.text.append(word);
   pending.line = pending.end_line = line_number;
+  // A number begins with a digit, a sign or a point, whatever is joined to it. Only a
+  // word that may be a number can become a finding: only then is what it needs kept.
+  pending.may_be_number = may_be_numeric_literal(word);
+  if (!pending.may_be_number) return;
   pending.column = columns.column_at(token.begin);
   pending.end_column = columns.characters_before(token.end);
   pending.header_place = header_place(token.begin, line_start);
   pending.first_part_size = word.size();
   pending.parts.assign(1, {line_number, token.begin, token.end});
-  // A number begins with a digit, a sign or a point, whatever is joined to it.
-  pending.may_be_number = may_be_numeric_literal(word);
-  if (!pending.may_be_number) return;
   pending.kept = keep_current_line();
   pending.context.assign(line->text);
   pending.context_end = pending.context.size();
@@ -38,9 +42,9 @@ bool lexer::state::continue_word(std::size_t& scan_from) {
   if (token.kind != token_kind::word && !prefix) return false;
   pending.text.append(line->text.substr(begin, token.end - begin));
   pending.end_line = line_number;
-  pending.end_column = columns.characters_before(token.end);
-  pending.parts.push_back({line_number, begin, token.end});
   if (pending.may_be_number) {
+    pending.end_column = columns.characters_before(token.end);
+    pending.parts.push_back({line_number, begin, token.end});
     pending.context += '\n';
     pending.context += line->text;
     pending.context_end = pending.context.size();
@@ -58,7 +62,10 @@ void lexer::state::pass_over_pending_word() {
 void lexer::state::flush_pending_word() {
   pending.active = false;
   const std::string_view word = pending.text;
-  const token_outcome outcome = apply_word_rules(word_rule(word), pending.header_place);
+  // Only a number's place matters to the rules, and only a word that may be a number
+  // has its place held.
+  const bool header = pending.may_be_number && pending.header_place;
+  const token_outcome outcome = apply_word_rules(word_rule(word), header);
   if (!outcome.reported) return;
   finding found;
   found.line = pending.line;
