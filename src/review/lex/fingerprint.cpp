@@ -17,7 +17,14 @@ std::uint64_t occurrence_fingerprint(std::uint64_t twin_key, std::uint64_t index
 }
 
 void fingerprinter::start(std::string_view root_path) {
-  root_path_hash_ = fnv1a(fnv1a(fnv1a_offset_basis, root_path), field_separator);
+  const std::uint64_t root_path_hash = fnv1a(fnv1a(fnv1a_offset_basis, root_path), field_separator);
+  for (const literal_kind kind : {literal_kind::string, literal_kind::number})
+    for (const literal_context context :
+         {literal_context::statement, literal_context::subscript, literal_context::exec}) {
+      const std::uint64_t h = fnv1a(fnv1a(root_path_hash, kind_name(kind)), field_separator);
+      prefix_hashes_[prefix_index(kind, context)] =
+          fnv1a(fnv1a(h, context_name(context)), field_separator);
+    }
   texts_.clear();
   finding_lines_.clear();
 }
@@ -31,9 +38,7 @@ std::uint64_t fingerprinter::hash_before_index(const finding& f, text_number tex
     hashed_text_ = text;
     text_hashed_ = true;
   }
-  std::uint64_t h = fnv1a(root_path_hash_, kind_name(f.kind));
-  h = fnv1a(fnv1a(h, field_separator), context_name(f.context));
-  h = fnv1a(fnv1a(h, field_separator), f.value);
+  std::uint64_t h = fnv1a(prefix_hashes_[prefix_index(f.kind, f.context)], f.value);
   h = text_hash_.after(fnv1a(h, field_separator));
   return fnv1a(h, field_separator);
 }

@@ -6,6 +6,8 @@
 // survives lines being inserted, deleted or moved around it, and the masked text
 // (masked_lines.h) lets it survive a change of another literal on its line.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,7 +42,11 @@ class fingerprinter {
  private:
   using text_number = text_interner::number;
 
-  std::uint64_t root_path_hash_ = fnv1a_offset_basis;  // with the separator after it
+  // The hash up to the value of each kind and context, the separator after them.
+  static std::size_t prefix_index(literal_kind kind, literal_context context) {
+    return static_cast<std::size_t>(kind) * 3 + static_cast<std::size_t>(context);
+  }
+  std::array<std::uint64_t, 6> prefix_hashes_{};
   text_interner texts_;
   fnv1a_text text_hash_;
   // A group of equal literals: its first finding, how many it has had so far, and

@@ -13,10 +13,13 @@ constexpr char literal_mark = '\x1A';
 
 void masked_lines::intern_all(const line_texts& texts, text_interner& interner,
                               std::vector<text_interner::number>& numbers) {
-  // Parts are noted when their literals are decided, which may be lines later.
-  std::sort(parts_.begin(), parts_.end(), [](const literal_part& a, const literal_part& b) {
+  // Parts are noted when their literals are decided, which may be lines later; most
+  // files have none such, and their parts are in order already.
+  const auto earlier = [](const literal_part& a, const literal_part& b) {
     return a.line != b.line ? a.line < b.line : a.begin < b.begin;
-  });
+  };
+  if (!std::is_sorted(parts_.begin(), parts_.end(), earlier))
+    std::sort(parts_.begin(), parts_.end(), earlier);
   numbers.resize(lines_.size());
   // Lines are noted in the order of the file but for a kept line, noted after the
   // line that decides its literal: the parts of a line are looked for after those of
