@@ -39,7 +39,7 @@ std::string render(const review::file_findings& out, const review::finding& f) {
   l.context = f.context == review::literal_context::exec        ? reference::context::exec
               : f.context == review::literal_context::subscript ? reference::context::subscript
                                                                 : reference::context::statement;
-  l.value = f.value, l.content = f.content, l.snippet = f.snippet;
+  l.value = f.value, l.content = f.content(), l.snippet = f.snippet();
   if (f.text_index < out.texts.size()) l.text = out.text_of(f);
   if (f.context_text_index < out.texts.size()) l.context_text = out.context_text_of(f);
   l.fingerprint = f.fingerprint;
@@ -86,9 +86,9 @@ void check_alone(const review::file_findings& got, const reference::result& want
     for (std::uint32_t line = f.line + 1; line <= f.end_line; ++line)
       joined.append("\n").append(lines[line - 1].text);
     require(got.context_text_of(f) == joined, "context text is the literal's lines joined by LF");
-    require(f.value.starts_with(f.snippet), "the snippet begins the value");
+    require(f.snippet_size <= f.value.size(), "the snippet begins the value");
     if (f.kind == review::literal_kind::number)
-      require(f.content == f.value, "a number is its own content");
+      require(f.content() == f.value && f.string_content.empty(), "a number is its own content");
     // The masked text needs every literal of the line: the reference's is taken.
     const auto masked = want.masked_texts.find(f.line);
     require(masked != want.masked_texts.end(), "a literal begins on a line the reference masks");
@@ -141,8 +141,8 @@ void compare(const review::file_findings& got, const reference::result& want) {
     require(review::context_name(f.context) == reference::context_name(l.context),
             "context differs");
     require(f.value == l.value, "value differs");
-    require(f.content == l.content, "content differs");
-    require(f.snippet == l.snippet, "snippet differs");
+    require(f.content() == l.content, "content differs");
+    require(f.snippet() == l.snippet, "snippet differs");
     require(got.text_of(f) == l.text, "text differs");
     require(got.context_text_of(f) == l.context_text, "context text differs");
     require(f.fingerprint == l.fingerprint, "fingerprint differs");

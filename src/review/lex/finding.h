@@ -33,12 +33,11 @@ struct finding {
   // The literal as its value is shown: prefix, quotes and content as written,
   // continued parts joined, fill spaces included.
   std::string value;
-  // Its content: a string's text between the quotes with doubled quotes undone; for
-  // a number, the value itself. What --ignore compares.
-  std::string content;
-  // The literal as written on its first line, up to the end of that line's text area,
-  // fill spaces left out.
-  std::string snippet;
+  // A string's text between the quotes with doubled quotes undone; empty for a
+  // number (see content()).
+  std::string string_content;
+  // The size of the snippet, which begins the value (see snippet()).
+  std::uint32_t snippet_size = 0;
   // Index into file_findings::texts of line `line`'s whole text, and of the text of
   // lines `line` to `end_line` joined by LF (the same index for a one-line literal).
   std::uint32_t text_index = 0;
@@ -48,6 +47,15 @@ struct finding {
   // of a file with the same key are twins, and occurrence_fingerprint(twin_key, j)
   // is the fingerprint of the twin of index j.
   std::uint64_t twin_key = 0;
+
+  // The literal as written on its first line, up to the end of that line's text area,
+  // fill spaces left out.
+  // Its content: a string's string_content; for a number, the value itself. What
+  // --ignore compares.
+  std::string_view content() const {
+    return kind == literal_kind::number ? std::string_view(value) : string_content;
+  }
+  std::string_view snippet() const { return std::string_view(value).substr(0, snippet_size); }
 };
 
 // Everything the lexer found in one file.

@@ -63,7 +63,7 @@ bool finding_filter::keeps(const finding& f) const {
   if (f.context == literal_context::exec && skip_exec_) return false;
   if (f.kind == literal_kind::number)
     return ignored_numbers_.empty() || !holds(ignored_numbers_, normalise_number(f.value));
-  return !holds(ignored_strings_, f.content);
+  return !holds(ignored_strings_, f.string_content);
 }
 
 }  // namespace litscan::review

@@ -85,7 +85,8 @@ void lexer::state::take_word(const scanned_token& token, const token_outcome& ou
   found.end_column = columns.characters_before(token.end);
   found.kind = literal_kind::number;
   found.context = outcome.context;
-  found.value = found.content = found.snippet = word;
+  found.value = word;
+  found.snippet_size = static_cast<std::uint32_t>(word.size());
   const literal_part part{line_number, token.begin, token.end};
   take_number(std::move(found), outcome, {&part, 1}, {}, false);
 }
@@ -147,9 +148,9 @@ bool lexer::state::read_string(const scanned_token& token) {
   found.context = outcome.context;
   found.value = text.substr(token.begin, end - token.begin);
   const std::size_t characters_end = closed ? closing : end;
-  append_undoubled(found.content, text.substr(token.end + 1, characters_end - token.end - 1),
+  append_undoubled(found.string_content, text.substr(token.end + 1, characters_end - token.end - 1),
                    quote);
-  found.snippet = found.value;
+  found.snippet_size = static_cast<std::uint32_t>(found.value.size());
   const std::uint32_t note = current_line_note();
   found.text_index = found.context_text_index = line_text_index;
   masks.add_part({line_number, token.begin, end});

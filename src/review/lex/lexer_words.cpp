@@ -74,8 +74,8 @@ void lexer::state::flush_pending_word() {
   found.end_column = pending.end_column;
   found.kind = literal_kind::number;
   found.context = outcome.context;
-  found.value = found.content = word;
-  found.snippet = word.substr(0, pending.first_part_size);
+  found.value = word;
+  found.snippet_size = static_cast<std::uint32_t>(pending.first_part_size);
   take_number(std::move(found), outcome, pending.parts,
               std::string_view(pending.context).substr(0, pending.context_end), true);
 }

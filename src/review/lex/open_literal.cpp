@@ -32,7 +32,7 @@ void open_literal::continue_on(std::string_view text, std::string_view character
   if (!reported_) return;
   if (fill_ != 0) {
     finding_.value.append(fill_, ' ');
-    finding_.content.append(fill_, ' ');
+    finding_.string_content.append(fill_, ' ');
     finding_.end_line = counted_line_;
     finding_.end_column = fill_column_ + fill_ - 1;
     end_size_ = counted_size_;
@@ -43,8 +43,8 @@ void open_literal::continue_on(std::string_view text, std::string_view character
   counted_line_ = end.line;
   fill_ = 0;
   finding_.value += characters;
-  append_undoubled(finding_.content, characters.substr(0, characters.size() - (closed ? 1 : 0)),
-                   quote_);
+  append_undoubled(finding_.string_content,
+                   characters.substr(0, characters.size() - (closed ? 1 : 0)), quote_);
   if (!characters.empty()) {
     finding_.end_line = end.line;
     finding_.end_column = end.column;

@@ -68,7 +68,7 @@ void append_region(std::string& out, const finding& f) {
   // The column after the last character.
   out.append(",\"endColumn\":");
   append_decimal(out, std::uint64_t{f.end_column} + 1);
-  append_text_object(out, "snippet", f.snippet);
+  append_text_object(out, "snippet", f.snippet());
   out.push_back('}');
 }
 

@@ -57,7 +57,7 @@ finding number(const char* value, literal_context context = literal_context::sta
   finding f;
   f.kind = literal_kind::number;
   f.context = context;
-  f.value = f.content = value;
+  f.value = value;
   return f;
 }
 
@@ -67,7 +67,7 @@ finding string(const char* value, const char* content,
   f.kind = literal_kind::string;
   f.context = context;
   f.value = value;
-  f.content = content;
+  f.string_content = content;
   return f;
 }
 

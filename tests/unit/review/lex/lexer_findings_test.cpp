@@ -87,8 +87,8 @@ TEST(ReviewFindings, SnippetAndContent) {
     SCOPED_TRACE(c.title);
     const file_findings found = lex_text(header + c.line);
     ASSERT_EQ(found.findings.size(), 1u);
-    EXPECT_EQ(found.findings[0].snippet, c.snippet);
-    EXPECT_EQ(found.findings[0].content, c.content);
+    EXPECT_EQ(found.findings[0].snippet(), c.snippet);
+    EXPECT_EQ(found.findings[0].content(), c.content);
   }
 }
 
@@ -119,8 +119,8 @@ TEST(ReviewFindings, AJoinedNumberKeepsItsFirstLineAndItsLinesAsContext) {
   ASSERT_EQ(found.findings.size(), 1u);
   const finding& f = found.findings[0];
   EXPECT_EQ(f.value, "1234");
-  EXPECT_EQ(f.content, "1234");
-  EXPECT_EQ(f.snippet, "12");
+  EXPECT_EQ(f.content(), "1234");
+  EXPECT_EQ(f.snippet(), "12");
   EXPECT_EQ(found.text_of(f), first);
   EXPECT_EQ(found.context_text_of(f), first + "\n      * note\n" + last);
 
