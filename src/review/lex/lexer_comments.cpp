@@ -10,6 +10,12 @@ namespace litscan::review {
 void lexer::state::note_suppressions(std::size_t comment_begin) {
   // A directive line holds no code and no suppression; a comment line holds no code.
   if (layout.kind == source_line_kind::directive) return;
+  // Most lines are code without a comment: they matter only to the suppressions that
+  // wait for a line that holds code.
+  if (layout.kind != source_line_kind::comment && comment_begin == std::string_view::npos) {
+    if (!layout.blank()) suppressions.read_code_line(line_number);
+    return;
+  }
   const std::string_view text = line->text;
   std::optional<std::string_view> comment;
   bool holds_code = false;

@@ -26,8 +26,12 @@ class suppression_tracker {
   // holds code, and whether the comment stands in a procedure part.
   void read_line(std::uint32_t line, std::optional<std::string_view> comment, bool holds_code,
                  bool in_procedure_part) {
-    if (holds_code && first_waiting_ != found_.size()) aim_waiting(line);
+    if (holds_code) read_code_line(line);
     if (comment) read_comment(line, *comment, holds_code, in_procedure_part);
+  }
+  // Reads the file's next line when it holds code and no comment.
+  void read_code_line(std::uint32_t line) {
+    if (first_waiting_ != found_.size()) aim_waiting(line);
   }
   // Ends the file and hands over its suppressions, in order of their lines; those
   // still waiting for a line that holds code have no target.
