@@ -152,7 +152,7 @@ bool line_reader::state::drop_byte_order_mark() {
 // Gives the line of `length` bytes at begin, without its line end, cut to the cap.
 // The bytes stay where they are until the next call, as a plain line's text is a view
 // of them.
-void line_reader::state::decode_line(std::size_t length, source_line& line) {
+inline void line_reader::state::decode_line(std::size_t length, source_line& line) {
   if (length > line_length_cap) {
     length = line_length_cap;
     saw_long_line = true;
@@ -178,7 +178,7 @@ void line_reader::state::start_line_at(std::size_t at) {
 // Moves searched on to the next LF, or to end when the bytes read hold none (false).
 // While the line is plain its bytes are passed over a run of printable ASCII at a
 // time, which tells at once whether it stays plain; once it is not, memchr finds the LF.
-bool line_reader::state::find_lf() {
+inline bool line_reader::state::find_lf() {
   const char* base = buffer.get();
   while (line_plain) {
     searched += printable_ascii_run(base + searched, end - searched);
@@ -201,7 +201,7 @@ bool line_reader::state::find_lf() {
 }
 
 // Gives the line that the next LF in the buffer ends; false when there is no LF.
-bool line_reader::state::take_line_to_lf(source_line& line) {
+inline bool line_reader::state::take_line_to_lf(source_line& line) {
   if (!find_lf()) return false;
   const std::size_t lf = searched;
   std::size_t length = lf - begin;
