@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "review/read/card_columns.h"
 #include "review/read/default_decoding.h"
 #include "review/read/named_decoding.h"
 #include "review/read/printable_runs.h"
@@ -54,14 +55,18 @@ struct line_reader::state {
   std::optional<named_decoder> named;
   decode_buffers room;
 
-  // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF,
-  // and while line_plain no TAB and no byte of 80h and above either.
+  // What the bytes of a line searched so far hold, besides printable ASCII and
+  // control bytes: nothing more, a TAB, or a byte of 80h and above.
+  enum class line_bytes : std::uint8_t { plain, tabs, non_ascii };
+
+  // The bytes read and not yet taken are [begin, end); [begin, searched) holds no LF
+  // and no 0x1A, and what seen says of its other bytes.
   std::unique_ptr<char[]> buffer;
   std::size_t capacity = 0;
   std::size_t begin = 0;
   std::size_t searched = 0;
   std::size_t end = 0;
-  bool line_plain = true;
+  line_bytes seen = line_bytes::plain;
 
   int descriptor = -1;
   int error = 0;
@@ -80,8 +85,7 @@ line_reader::state::state(const source_decoding& decoding)
 }
 
 // Reads the next block behind the bytes kept, first moving them to the buffer's start
-// and growing it when less than half a block is free. A 0x1A among the new bytes ends the
-// data there. Returns false when the read fails.
+// and growing it when less than half a block is free. Returns false when the read fails.
 bool line_reader::state::read_more() {
   if (capacity - end < least_read && begin > 0) {
     std::memmove(buffer.get(), buffer.get() + begin, end - begin);
@@ -109,13 +113,7 @@ bool line_reader::state::read_more() {
     at_end = true;
     return true;
   }
-  const char* fresh = buffer.get() + end;
-  if (const void* stop = std::memchr(fresh, end_of_file_byte, bytes); stop != nullptr) {
-    end += static_cast<std::size_t>(static_cast<const char*>(stop) - fresh);
-    at_end = true;
-  } else {
-    end += bytes;
-  }
+  end += bytes;
   return true;
 }
 
@@ -123,9 +121,8 @@ bool line_reader::state::read_more() {
 // block is dropped as soon as it has been searched.
 bool line_reader::state::pass_over_rest_of_long_line() {
   for (;;) {
-    const char* from = buffer.get() + begin;
-    if (const void* lf = std::memchr(from, '\n', end - begin); lf != nullptr) {
-      start_line_at(static_cast<std::size_t>(static_cast<const char*>(lf) - buffer.get()) + 1);
+    if (find_lf()) {
+      start_line_at(searched + 1);
       in_long_line = false;
       return true;
     }
@@ -160,10 +157,16 @@ inline void line_reader::state::decode_line(std::size_t length, source_line& lin
   const std::string_view raw(buffer.get() + begin, length);
   if (named) {
     named->decode(raw, room, line);
-  } else if (line_plain) {
+  } else if (seen == line_bytes::plain) {
     // The search for its end found the line plain: it needs no decoding and no map.
     line.text = raw;
     line.card_columns = nullptr;
+  } else if (seen == line_bytes::tabs && length < line_length_cap) {
+    // ASCII with a TAB (one a cut line holds may be past the cut): UTF-8 as it
+    // stands, with a map.
+    map_utf8_card_columns(raw, room.columns);
+    line.text = raw;
+    line.card_columns = room.columns.data();
   } else {
     decode_by_default(raw, room, line);
   }
@@ -172,32 +175,34 @@ inline void line_reader::state::decode_line(std::size_t length, source_line& lin
 // The next line begins at byte `at`.
 void line_reader::state::start_line_at(std::size_t at) {
   begin = searched = at;
-  line_plain = true;
+  seen = line_bytes::plain;
 }
 
 // Moves searched on to the next LF, or to end when the bytes read hold none (false).
-// While the line is plain its bytes are passed over a run of printable ASCII at a
-// time, which tells at once whether it stays plain; once it is not, memchr finds the LF.
+// The bytes are passed over a run of printable ASCII at a time, so that the search
+// also learns what the line holds, and finds a 0x1A, which ends the data there.
 inline bool line_reader::state::find_lf() {
   const char* base = buffer.get();
-  while (line_plain) {
+  for (;;) {
     searched += printable_ascii_run(base + searched, end - searched);
     if (searched == end) return false;
-    const char stop = base[searched];
+    const auto stop = static_cast<unsigned char>(base[searched]);
     if (stop == '\n') return true;
-    // Control bytes other than TAB, a CR among them, stand in one column each.
-    if (stop == '\t' || static_cast<unsigned char>(stop) >= 0x80)
-      line_plain = false;
-    else
+    if (stop == end_of_file_byte) {
+      end = searched;
+      at_end = true;
+      return false;
+    }
+    if (stop < 0x80) {
+      // A control byte stands in one column, like a printable one; a TAB does not.
+      if (stop == '\t' && seen == line_bytes::plain) seen = line_bytes::tabs;
       ++searched;
+      continue;
+    }
+    // Text with non-ASCII characters often has many in a row.
+    seen = line_bytes::non_ascii;
+    while (searched < end && static_cast<unsigned char>(base[searched]) >= 0x80) ++searched;
   }
-  const void* found = std::memchr(base + searched, '\n', end - searched);
-  if (found == nullptr) {
-    searched = end;
-    return false;
-  }
-  searched = static_cast<std::size_t>(static_cast<const char*>(found) - base);
-  return true;
 }
 
 // Gives the line that the next LF in the buffer ends; false when there is no LF.

@@ -163,6 +163,14 @@ TEST(ReviewLineReader, ByteOrderMarkAndEndOfFileByte) {
       {"0x1A after an empty line", "\n\x1A", {plain("")}},
       {"CR before 0x1A", "AB\r\x1A\n", {plain("AB")}},
       {"0x1A inside a mark", "\xEF\xBB\x1A\xBF", {mapped("\xC3\xAF\xC2\xBB", {1, 1, 2, 2, 3})}},
+      {"0x1A after a TAB",
+       "A\tB\x1A"
+       "C\n",
+       {mapped("A\tB", {1, 2, 9, 10})}},
+      {"0x1A after non-ASCII bytes",
+       "\xC3\xA9\xC3\xA9\x1A"
+       "X\n",
+       {mapped("\xC3\xA9\xC3\xA9", {1, 1, 2, 2, 3})}},
       {"mark then 0x1A",
        "\xEF\xBB\xBF\x1A"
        "A",
@@ -428,6 +436,11 @@ TEST(ReviewLineReader, LinesAtAndAroundTheCap) {
       {"one above, at the end", cap + "y", line_length_cap, true, false},
       {"one above with a lone CR", cap + "\r\r\nEND\n", line_length_cap, true, true},
       {"far above, then a short line", cap + cap + cap + "\r\nEND\n", line_length_cap, true, true},
+      {"one above, a TAB past the cut", cap + "\tEND\nEND\n", line_length_cap, true, true},
+      {"one above, non-ASCII and 0x1A past the cut",
+       cap + "\xC3\xA9\x1A"
+             "END\n",
+       line_length_cap, true, false},
       {"far above, 0x1A in the rest",
        cap + cap +
            "\x1A"
