@@ -20,9 +20,17 @@ bool needs_quotes(unsigned char c) {
   return c == '"' || c == ',' || c == '\r' || c == '\n';
 }
 
-void append_number_field(std::string& out, std::uint64_t n) {
-  append_decimal(out, n);
-  out.push_back(',');
+// Appends the fields from the line to the context, each with the comma after it,
+// put together at once.
+void append_position_fields(std::string& out, const finding& f) {
+  char fields[128];  // the numbers and commas take 84 bytes at most, the names 17
+  char* next = write_piece(write_decimal(fields, f.line), ",");
+  next = write_piece(write_decimal(next, f.column), ",");
+  next = write_piece(write_decimal(next, f.end_line), ",");
+  next = write_piece(write_decimal(next, f.end_column), ",");
+  next = write_piece(write_piece(next, kind_name(f.kind)), ",");
+  next = write_piece(write_piece(next, context_name(f.context)), ",");
+  out.append(fields, next);
 }
 
 }  // namespace
@@ -58,12 +66,7 @@ void csv_format::format_file(const file_report& file, std::string& out) const {
   for (std::size_t i = 0; i < file.reported.size(); ++i) {
     const finding& f = file.reported_finding(i);
     paths.append(out, append_paths);
-    append_number_field(out, f.line);
-    append_number_field(out, f.column);
-    append_number_field(out, f.end_line);
-    append_number_field(out, f.end_column);
-    out.append(kind_name(f.kind)).push_back(',');
-    out.append(context_name(f.context)).push_back(',');
+    append_position_fields(out, f);
     append_csv_field(out, f.value);
     out.push_back(',');
     append_csv_field(out, file.found.text_of(f));

@@ -32,19 +32,17 @@ void append_finding(std::string& out, const file_report& file, const finding& f,
                     repeated_part& paths) {
   out.append("{\"type\":\"finding\"");
   append_path_members(out, file, paths);
-  // The keys of the members after them written whole, and the names of kinds and
-  // contexts, which need no escapes, with them.
-  out.append(",\"line\":");
-  append_decimal(out, f.line);
-  out.append(",\"column\":");
-  append_decimal(out, f.column);
-  out.append(",\"end_line\":");
-  append_decimal(out, f.end_line);
-  out.append(",\"end_column\":");
-  append_decimal(out, f.end_column);
-  out.append(",\"kind\":\"").append(kind_name(f.kind));
-  out.append("\",\"context\":\"").append(context_name(f.context));
-  out.append("\",\"value\":\"");
+  // The members up to the value's first character put together at once: their
+  // keys, numbers, and the names of kinds and contexts, which need no escapes.
+  char members[256];  // the keys take 77 bytes, the numbers 80 at most, the names 15
+  char* next = write_piece(members, ",\"line\":");
+  next = write_piece(write_decimal(next, f.line), ",\"column\":");
+  next = write_piece(write_decimal(next, f.column), ",\"end_line\":");
+  next = write_piece(write_decimal(next, f.end_line), ",\"end_column\":");
+  next = write_piece(write_decimal(next, f.end_column), ",\"kind\":\"");
+  next = write_piece(write_piece(next, kind_name(f.kind)), "\",\"context\":\"");
+  next = write_piece(write_piece(next, context_name(f.context)), "\",\"value\":\"");
+  out.append(members, next);
   append_json_escaped(out, f.value);
   out.append("\",\"text\":\"");
   append_json_escaped(out, file.found.text_of(f));

@@ -2,16 +2,33 @@
 // Numbers as the formats write them.
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace litscan::review {
 
+// Room enough for any std::uint64_t in decimal.
+inline constexpr std::size_t decimal_room = 20;
+
+// Writes n in decimal at digits, which has decimal_room bytes; returns the end.
+inline char* write_decimal(char* digits, std::uint64_t n) {
+  return std::to_chars(digits, digits + decimal_room, n).ptr;
+}
+
+// Writes piece at at; returns its end. For lines put together on the stack and
+// appended at once: an append costs more than the copy of a short piece.
+inline char* write_piece(char* at, std::string_view piece) {
+  std::memcpy(at, piece.data(), piece.size());
+  return at + piece.size();
+}
+
 // Appends n in decimal.
 inline void append_decimal(std::string& out, std::uint64_t n) {
-  char digits[20];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
+  char digits[decimal_room];
+  out.append(digits, write_decimal(digits, n));
 }
 
 // Appends n as 16 lowercase hexadecimal digits, leading zeros kept.
