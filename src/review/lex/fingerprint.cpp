@@ -1,7 +1,6 @@
 #include "review/lex/fingerprint.h"
 
 #include <charconv>
-#include <functional>
 
 namespace litscan::review {
 namespace {
@@ -45,10 +44,7 @@ std::uint64_t fingerprinter::hash_before_index(const finding& f, text_number tex
 
 void fingerprinter::assign(std::vector<finding>& findings, masked_lines& lines,
                            const line_texts& texts) {
-  lines.intern_all(texts, texts_, note_texts_);
-  finding_texts_.resize(findings.size());
-  for (std::size_t i = 0; i < findings.size(); ++i)
-    finding_texts_[i] = note_texts_[finding_lines_[i]];
+  lines.mask_all(texts, texts_);
   std::size_t size = 64;
   while (size < findings.size() * 2) size *= 2;
   groups_.assign(size, group());
@@ -56,24 +52,22 @@ void fingerprinter::assign(std::vector<finding>& findings, masked_lines& lines,
   text_hashed_ = false;
   for (std::uint32_t i = 0; i < findings.size(); ++i) {
     finding& f = findings[i];
-    const text_number text = finding_texts_[i];
-    const std::size_t hash =
-        std::hash<std::string>()(f.value) ^ (std::size_t{text} * 0x9E3779B97F4A7C15u) ^
-        static_cast<std::size_t>(f.kind) ^ static_cast<std::size_t>(f.context) << 2;
+    const text_number text = finding_lines_[i];
+    // Equal literals have equal hashes; the fields are compared only when the
+    // hashes are.
+    const std::uint64_t hash = hash_before_index(f, text);
     std::size_t slot = hash & mask;
     for (; groups_[slot].first != none; slot = (slot + 1) & mask) {
-      const finding& first = findings[groups_[slot].first];
-      if (finding_texts_[groups_[slot].first] == text && first.kind == f.kind &&
-          first.context == f.context && first.value == f.value)
+      const group& g = groups_[slot];
+      const finding& first = findings[g.first];
+      if (g.hash_before_index == hash && first.kind == f.kind && first.context == f.context &&
+          first.value == f.value && (g.text == text || texts_.text(g.text) == texts_.text(text)))
         break;
     }
     group& g = groups_[slot];
-    if (g.first == none) {
-      g.first = i;
-      g.hash_before_index = hash_before_index(f, text);
-    }
-    f.twin_key = g.hash_before_index;
-    f.fingerprint = occurrence_fingerprint(g.hash_before_index, g.count++);
+    if (g.first == none) g = {i, text, 0, hash};
+    f.twin_key = hash;
+    f.fingerprint = occurrence_fingerprint(hash, g.count++);
   }
 }
 

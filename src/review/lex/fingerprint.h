@@ -16,7 +16,7 @@
 #include "review/lex/finding.h"
 #include "review/lex/fnv1a.h"
 #include "review/lex/masked_lines.h"
-#include "review/lex/text_interner.h"
+#include "review/lex/normalised_texts.h"
 
 namespace litscan::review {
 
@@ -25,9 +25,10 @@ std::uint64_t occurrence_fingerprint(std::uint64_t twin_key, std::uint64_t index
 
 // Collects a file's findings with the lines they stand on, then gives them all their
 // fingerprints at once. Equal literals (all fields but the index) are counted in an
-// open-addressing table that points at the first finding of each group, so nothing
-// is copied or allocated per finding; and a long line's text is hashed at most 256
-// times however many distinct literals stand on it.
+// open-addressing table keyed by the hash of those fields, which points at the
+// first finding of each group, so nothing is copied or allocated per finding; and a
+// long line's text is hashed at most 256 times however many distinct literals stand
+// on it.
 class fingerprinter {
  public:
   // Starts a file whose root path is root_path.
@@ -40,19 +41,21 @@ class fingerprinter {
   void assign(std::vector<finding>& findings, masked_lines& lines, const line_texts& texts);
 
  private:
-  using text_number = text_interner::number;
+  using text_number = normalised_texts::number;
 
   // The hash up to the value of each kind and context, the separator after them.
   static std::size_t prefix_index(literal_kind kind, literal_context context) {
     return static_cast<std::size_t>(kind) * 3 + static_cast<std::size_t>(context);
   }
   std::array<std::uint64_t, 6> prefix_hashes_{};
-  text_interner texts_;
+  normalised_texts texts_;  // the masked text of each line note, numbered by it
   fnv1a_text text_hash_;
-  // A group of equal literals: its first finding, how many it has had so far, and
-  // the hash of its fields before the occurrence index.
+  // A group of equal literals: its first finding and the masked text of its line,
+  // how many it has had so far, and the hash of its fields before the occurrence
+  // index.
   struct group {
     std::uint32_t first = none;
+    text_number text = 0;
     std::uint64_t count = 0;
     std::uint64_t hash_before_index = 0;
   };
@@ -61,9 +64,7 @@ class fingerprinter {
   std::uint64_t hash_before_index(const finding& f, text_number text);
 
   std::vector<std::uint32_t> finding_lines_;
-  std::vector<text_number> note_texts_;     // the masked text of each line note
-  std::vector<text_number> finding_texts_;  // the masked text of each finding's line
-  std::vector<group> groups_;               // a power of two in size, at most half full
+  std::vector<group> groups_;  // a power of two in size, at most half full
   text_number hashed_text_ = 0;
   bool text_hashed_ = false;
 };

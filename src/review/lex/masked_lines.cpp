@@ -11,8 +11,7 @@ constexpr char literal_mark = '\x1A';
 
 }  // namespace
 
-void masked_lines::intern_all(const line_texts& texts, text_interner& interner,
-                              std::vector<text_interner::number>& numbers) {
+void masked_lines::mask_all(const line_texts& texts, normalised_texts& masked) {
   // Parts are noted when their literals are decided, which may be lines later; most
   // files have none such, and their parts are in order already.
   const auto earlier = [](const literal_part& a, const literal_part& b) {
@@ -20,7 +19,6 @@ void masked_lines::intern_all(const line_texts& texts, text_interner& interner,
   };
   if (!std::is_sorted(parts_.begin(), parts_.end(), earlier))
     std::sort(parts_.begin(), parts_.end(), earlier);
-  numbers.resize(lines_.size());
   // Lines are noted in the order of the file but for a kept line, noted after the
   // line that decides its literal: the parts of a line are looked for after those of
   // the line before it, and searched for only when it is an earlier one.
@@ -36,17 +34,17 @@ void masked_lines::intern_all(const line_texts& texts, text_interner& interner,
     if (i > 0 && note.line < lines_[i - 1].line) next_part = parts_before(note.line);
     while (next_part < parts_.size() && parts_[next_part].line < note.line) ++next_part;
     const std::string_view text = texts[note.text_index];
-    interner.start(text.size());
+    masked.start(text.size());
     std::size_t at = note.area_begin;
     for (std::size_t p = next_part; p < parts_.size() && parts_[p].line == note.line; ++p) {
       const std::size_t begin = std::clamp(parts_[p].begin, at, note.area_end);
       const std::size_t end = std::clamp(parts_[p].end, begin, note.area_end);
-      interner.append(text.substr(at, begin - at));
-      if (end > begin) interner.append_mark(literal_mark);
+      masked.append(text.substr(at, begin - at));
+      if (end > begin) masked.append_mark(literal_mark);
       at = end;
     }
-    interner.append(text.substr(at, note.area_end - at));
-    numbers[i] = interner.finish();
+    masked.append(text.substr(at, note.area_end - at));
+    masked.finish();
   }
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "review/lex/line_texts.h"
-#include "review/lex/text_interner.h"
+#include "review/lex/normalised_texts.h"
 
 namespace litscan::review {
 
@@ -35,8 +35,8 @@ class masked_lines {
     parts_.clear();
   }
   // Notes a line that a finding stands on: its whole text is texts[text_index] (of
-  // the texts given to intern_all), and its text area is bytes area_begin to
-  // area_end. Returns the line's note, which intern_all numbers.
+  // the texts given to mask_all), and its text area is bytes area_begin to
+  // area_end. Returns the line's note: the number of its masked text.
   std::uint32_t add_line(line_number line, std::uint32_t text_index, std::size_t area_begin,
                          std::size_t area_end) {
     lines_.push_back({line, text_index, area_begin, area_end});
@@ -44,10 +44,9 @@ class masked_lines {
   }
   // Notes the part of a literal found on a line.
   void add_part(const literal_part& part) { parts_.push_back(part); }
-  // Sets numbers[i] to the number in interner of the masked text of the i-th line
-  // noted.
-  void intern_all(const line_texts& texts, text_interner& interner,
-                  std::vector<text_interner::number>& numbers);
+  // Adds the masked text of each line noted to masked, which is empty, so that the
+  // number of each is its line's note.
+  void mask_all(const line_texts& texts, normalised_texts& masked);
 
  private:
   struct line_note {

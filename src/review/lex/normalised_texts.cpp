@@ -1,8 +1,7 @@
-#include "review/lex/text_interner.h"
+#include "review/lex/normalised_texts.h"
 
 #include <bit>
 #include <cstring>
-#include <functional>
 
 #include "review/lex/char_class.h"
 
@@ -40,21 +39,18 @@ std::size_t copy_until_blank(std::string_view area, char* out) {
 
 }  // namespace
 
-void text_interner::clear() {
-  // Only the slots in use are emptied: a table grown by a large file costs the small
-  // files after it nothing.
-  for (const span& s : spans_) slots_[s.slot_index] = slot();
+void normalised_texts::clear() {
   used_ = 0;
   spans_.clear();
 }
 
-void text_interner::start(std::size_t most) {
+void normalised_texts::start(std::size_t most) {
   if (texts_.size() < used_ + most + word_room) texts_.resize(2 * (used_ + most + word_room));
   next_ = texts_.data() + used_;
   space_owed_ = false;
 }
 
-void text_interner::append(std::string_view area) {
+void normalised_texts::append(std::string_view area) {
   // A run of blanks becomes one space, written only when a byte that is no blank
   // follows it, and only after the first byte of the text.
   const char* const first = texts_.data() + used_;
@@ -72,36 +68,11 @@ void text_interner::append(std::string_view area) {
   }
 }
 
-text_interner::number text_interner::finish() {
-  // The text stays in the buffer only when new.
-  const std::string_view added(texts_.data() + used_,
-                               static_cast<std::size_t>(next_ - (texts_.data() + used_)));
-  const std::uint64_t hash = std::hash<std::string_view>()(added);
-  if ((spans_.size() + 1) * 2 > slots_.size()) grow();
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    slot& s = slots_[i];
-    if (s.n == empty) {
-      s = {hash, static_cast<number>(spans_.size())};
-      spans_.push_back({used_, added.size(), i});
-      used_ += added.size();
-      return s.n;
-    }
-    if (s.hash == hash && text(s.n) == added) return s.n;
-  }
-}
-
-void text_interner::grow() {
-  std::vector<slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
-  for (const slot& s : old) {
-    if (s.n == empty) continue;
-    std::size_t i = s.hash & mask;
-    while (slots_[i].n != empty) i = (i + 1) & mask;
-    slots_[i] = s;
-    spans_[s.n].slot_index = i;
-  }
+normalised_texts::number normalised_texts::finish() {
+  const std::size_t size = static_cast<std::size_t>(next_ - (texts_.data() + used_));
+  spans_.push_back({used_, size});
+  used_ += size;
+  return static_cast<number>(spans_.size() - 1);
 }
 
 }  // namespace litscan::review

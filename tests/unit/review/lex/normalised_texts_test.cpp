@@ -1,5 +1,5 @@
-// Normalised line texts numbered once each, however often and however spaced.
-#include "review/lex/text_interner.h"
+// Normalised line texts, written whole or in pieces, kept under their numbers.
+#include "review/lex/normalised_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,43 +9,33 @@
 namespace litscan::review {
 namespace {
 
-TEST(TextInterner, EqualAfterNormalisingGetsOneNumber) {
-  text_interner texts;
-  const text_interner::number first = texts.add("MOVE 1 TO X.");
-  EXPECT_EQ(texts.add("  MOVE\t1   TO X.  "), first);
-  EXPECT_EQ(texts.add("MOVE \t 1 TO\tX."), first);
-  EXPECT_EQ(texts.text(first), "MOVE 1 TO X.");
+TEST(NormalisedTexts, BlanksAreFoldedAndCutAtTheEnds) {
+  normalised_texts texts;
+  const std::string areas[] = {"MOVE 1 TO X.", "  MOVE\t1   TO X.  ", "MOVE \t 1 TO\tX."};
+  for (const std::string& area : areas) EXPECT_EQ(texts.text(texts.add(area)), "MOVE 1 TO X.");
 }
 
-TEST(TextInterner, DifferentTextsGetDifferentNumbers) {
-  text_interner texts;
-  const std::vector<std::string> areas = {"", "A", "a", "A B", "AB", "A,B", "A;B", "MOVE 1 TO X."};
-  std::vector<text_interner::number> numbers;
-  for (const std::string& area : areas) numbers.push_back(texts.add(area));
-  for (std::size_t i = 0; i < areas.size(); ++i) {
-    EXPECT_EQ(numbers[i], i) << areas[i];
-    EXPECT_EQ(texts.text(numbers[i]), areas[i]);
-  }
-}
-
-TEST(TextInterner, KeepsEveryTextAcrossGrowth) {
-  // Many more texts than the first table holds, each added twice.
-  text_interner texts;
+TEST(NormalisedTexts, KeepsEachTextUnderItsNumberAcrossGrowth) {
+  // Many more texts than the first buffer holds, each added twice.
+  normalised_texts texts;
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 5000; ++i) {
       const std::string area = " MOVE " + std::to_string(i) + "  TO X. ";
-      EXPECT_EQ(texts.add(area), static_cast<text_interner::number>(i));
+      EXPECT_EQ(texts.add(area), static_cast<normalised_texts::number>(round * 5000 + i));
     }
   EXPECT_EQ(texts.text(4321), "MOVE 4321 TO X.");
+  EXPECT_EQ(texts.text(9321), "MOVE 4321 TO X.");
+  const std::vector<std::string> areas = {"", "A", "a", "A B", "AB", "A,B", "A;B"};
+  for (const std::string& area : areas) EXPECT_EQ(texts.text(texts.add(area)), area);
 }
 
-TEST(TextInterner, ClearForgetsTextsOfThePreviousFile) {
-  text_interner texts;
+TEST(NormalisedTexts, ClearForgetsTextsOfThePreviousFile) {
+  normalised_texts texts;
   for (int i = 0; i < 300; ++i) texts.add(std::to_string(i));
   texts.clear();
   EXPECT_EQ(texts.add("299"), 0u);
   EXPECT_EQ(texts.add("0"), 1u);
-  EXPECT_EQ(texts.add("299"), 0u);
+  EXPECT_EQ(texts.text(0), "299");
   EXPECT_EQ(texts.text(1), "0");
 }
 
@@ -65,13 +55,13 @@ std::string normalised(const std::string& area) {
   return out;
 }
 
-TEST(TextInterner, NormalisesWordsAndBlanksAtEveryPlaceOfAWord) {
+TEST(NormalisedTexts, NormalisesWordsAndBlanksAtEveryPlaceOfAWord) {
   // Words and runs of blanks of every length up to past two words of eight bytes,
   // so that blanks fall at each place of a word and past its end.
   const char bytes[] = {'A', 'b', ' ', '\t', '\x1A', '\xC3', '\xA9', '\0'};
   std::uint32_t state = 12345;
   for (int round = 0; round < 3000; ++round) {
-    text_interner texts;
+    normalised_texts texts;
     std::string area;
     const std::size_t size = static_cast<std::size_t>(round % 40);
     for (std::size_t i = 0; i < size; ++i) {
@@ -82,7 +72,7 @@ TEST(TextInterner, NormalisesWordsAndBlanksAtEveryPlaceOfAWord) {
   }
 }
 
-TEST(TextInterner, PiecesAreNormalisedAsOneText) {
+TEST(NormalisedTexts, PiecesAreNormalisedAsOneText) {
   const struct {
     std::vector<std::string> pieces;  // a mark between each two
     std::string text;
@@ -98,7 +88,7 @@ TEST(TextInterner, PiecesAreNormalisedAsOneText) {
        "LONGER-THAN-EIGHT \x1A LONGER-THAN-EIGHT-TOO"},
   };
   for (const auto& c : cases) {
-    text_interner texts;
+    normalised_texts texts;
     std::size_t most = 0;
     for (const std::string& piece : c.pieces) most += piece.size() + 1;
     texts.start(most);
@@ -106,9 +96,8 @@ TEST(TextInterner, PiecesAreNormalisedAsOneText) {
       if (i > 0) texts.append_mark('\x1A');
       texts.append(c.pieces[i]);
     }
-    const text_interner::number n = texts.finish();
+    const normalised_texts::number n = texts.finish();
     EXPECT_EQ(texts.text(n), c.text);
-    EXPECT_EQ(texts.add(c.text), n);
   }
 }
 

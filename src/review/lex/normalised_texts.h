@@ -1,8 +1,6 @@
 #pragma once
-// Numbers the distinct normalised texts of a file's lines: equal texts get the same
-// number, so that literals can be grouped by text with integer compares. The texts
-// are kept one after the other in one buffer, and found through an open-addressing
-// table of their hashes: nothing is allocated per text once the buffers have grown.
+// The normalised texts of a file's lines, which fingerprints are made of, kept one
+// after the other in one buffer: nothing is allocated per text once it has grown.
 //
 // A normalised text is a text area with its runs of spaces and TABs made one space,
 // without leading and trailing ones. It may be written in pieces (the parts of a
@@ -16,13 +14,14 @@
 
 namespace litscan::review {
 
-class text_interner {
+class normalised_texts {
  public:
   using number = std::uint32_t;
 
-  // Forgets every text, keeping the buffers.
+  // Forgets every text, keeping the buffer.
   void clear();
-  // The number of the normalised form of a text area.
+  // Adds the normalised form of a text area, and returns its number (the texts are
+  // numbered from 0 in the order they are added).
   number add(std::string_view area) {
     start(area.size());
     append(area);
@@ -38,7 +37,7 @@ class text_interner {
     space_owed_ = false;
     *next_++ = mark;
   }
-  // The number of the text started.
+  // Ends the text started, and returns its number.
   number finish();
 
   std::string_view text(number n) const {
@@ -49,15 +48,7 @@ class text_interner {
   struct span {
     std::size_t offset;
     std::size_t size;
-    std::size_t slot_index;  // where the table holds it
   };
-  struct slot {
-    std::uint64_t hash = 0;
-    number n = empty;
-  };
-  static constexpr number empty = static_cast<number>(-1);
-
-  void grow();
 
   // The texts, then the one being written from used_ to next_, then room for it:
   // texts_.size() is the buffer's size, used_ the bytes of its texts.
@@ -66,7 +57,6 @@ class text_interner {
   char* next_ = nullptr;
   bool space_owed_ = false;
   std::vector<span> spans_;
-  std::vector<slot> slots_;  // a power of two in size, at most half full
 };
 
 }  // namespace litscan::review
