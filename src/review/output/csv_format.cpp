@@ -2,6 +2,7 @@
 
 #include "review/output/byte_marks.h"
 #include "review/output/number_text.h"
+#include "review/output/plain_fields.h"
 #include "review/output/repeated_part.h"
 
 namespace litscan::review {
@@ -20,18 +21,8 @@ bool needs_quotes(unsigned char c) {
   return c == '"' || c == ',' || c == '\r' || c == '\n';
 }
 
-// Appends the fields from the line to the context, each with the comma after it,
-// put together at once.
-void append_position_fields(std::string& out, const finding& f) {
-  char fields[128];  // the numbers and commas take 84 bytes at most, the names 17
-  char* next = write_piece(write_decimal(fields, f.line), ",");
-  next = write_piece(write_decimal(next, f.column), ",");
-  next = write_piece(write_decimal(next, f.end_line), ",");
-  next = write_piece(write_decimal(next, f.end_column), ",");
-  next = write_piece(write_piece(next, kind_name(f.kind)), ",");
-  next = write_piece(write_piece(next, context_name(f.context)), ",");
-  out.append(fields, next);
-}
+// The fields from the line to the context, each with the comma after it.
+constexpr plain_field_pieces plain_fields_between = {"", ",", ",", ",", ",", ",", ","};
 
 }  // namespace
 
@@ -66,7 +57,7 @@ void csv_format::format_file(const file_report& file, std::string& out) const {
   for (std::size_t i = 0; i < file.reported.size(); ++i) {
     const finding& f = file.reported_finding(i);
     paths.append(out, append_paths);
-    append_position_fields(out, f);
+    append_plain_fields<plain_fields_between>(out, f);
     append_csv_field(out, f.value);
     out.push_back(',');
     append_csv_field(out, file.found.text_of(f));

@@ -2,6 +2,7 @@
 
 #include "review/output/json_string.h"
 #include "review/output/number_text.h"
+#include "review/output/plain_fields.h"
 #include "review/output/repeated_part.h"
 
 namespace litscan::review {
@@ -28,21 +29,17 @@ void append_path_members(std::string& out, const file_report& file, repeated_par
   });
 }
 
+// The members from the line to the context with their keys, up to the value's
+// first character.
+constexpr plain_field_pieces plain_members_between = {
+    ",\"line\":",   ",\"column\":",      ",\"end_line\":", ",\"end_column\":",
+    ",\"kind\":\"", "\",\"context\":\"", "\",\"value\":\""};
+
 void append_finding(std::string& out, const file_report& file, const finding& f,
                     repeated_part& paths) {
   out.append("{\"type\":\"finding\"");
   append_path_members(out, file, paths);
-  // The members up to the value's first character put together at once: their
-  // keys, numbers, and the names of kinds and contexts, which need no escapes.
-  char members[256];  // the keys take 77 bytes, the numbers 80 at most, the names 15
-  char* next = write_piece(members, ",\"line\":");
-  next = write_piece(write_decimal(next, f.line), ",\"column\":");
-  next = write_piece(write_decimal(next, f.column), ",\"end_line\":");
-  next = write_piece(write_decimal(next, f.end_line), ",\"end_column\":");
-  next = write_piece(write_decimal(next, f.end_column), ",\"kind\":\"");
-  next = write_piece(write_piece(next, kind_name(f.kind)), "\",\"context\":\"");
-  next = write_piece(write_piece(next, context_name(f.context)), "\",\"value\":\"");
-  out.append(members, next);
+  append_plain_fields<plain_members_between>(out, f);
   append_json_escaped(out, f.value);
   out.append("\",\"text\":\"");
   append_json_escaped(out, file.found.text_of(f));
