@@ -3,7 +3,6 @@
 #include <array>
 
 #include "common/ascii.h"
-#include "review/lex/char_class.h"
 
 namespace litscan::review {
 namespace {
@@ -121,8 +120,7 @@ constexpr entry entries[] = {
     expression_word("READ"),
 };
 
-// Each byte in upper case (ASCII letters only), looked up rather than tested: every
-// word of a program is looked up, and most of those that reach a slot are found.
+// Each byte in upper case (ASCII letters only), looked up rather than tested.
 constexpr std::array<char, 256> make_upper_bytes() {
   std::array<char, 256> upper{};
   for (std::size_t b = 0; b < upper.size(); ++b) upper[b] = ascii_upper(static_cast<char>(b));
@@ -135,29 +133,84 @@ constexpr char upper_of(char c) {
   return upper_bytes[static_cast<unsigned char>(c)];
 }
 
+constexpr std::size_t shortest_word = 2;
 constexpr std::size_t longest_word = 14;  // IDENTIFICATION
-constexpr std::size_t slot_count = 512;   // a power of two, over four times the entries
+constexpr std::size_t entry_count = std::size(entries);
 
-// Mixes the length with the first two and the last letter: enough to spread the
-// table's words, and cheap for the many words that are looked up and not found.
-constexpr std::size_t slot_of(std::string_view word) {
-  const auto up = [](char c) { return static_cast<std::size_t>(upper_of(c)); };
-  return (word.size() * 97 + up(word[0]) * 31 + up(word[1]) * 7 + up(word.back())) &
-         (slot_count - 1);
+// The length and the first three characters of a word (the second again for a word of
+// two), each byte with its 20h bit set, which makes ASCII letters one case. Every
+// table word has letters there, and a letter so made matches only itself in either
+// case: the key tells apart a word's length and first three characters exactly.
+constexpr std::uint32_t key_of(std::string_view word) {
+  const auto folded = [](char c) { return (static_cast<std::uint32_t>(c) & 0xFFu) | 0x20u; };
+  const char third = word.size() > 2 ? word[2] : word[1];
+  return folded(word[0]) | folded(word[1]) << 8 | folded(third) << 16 |
+         static_cast<std::uint32_t>(word.size()) << 24;
 }
 
-// Open addressing with linear probing; an empty word marks a free slot.
-constexpr std::array<entry, slot_count> make_slots() {
-  std::array<entry, slot_count> slots{};
+// What key_of counts on: letters in the first three characters of each table word.
+constexpr bool keys_are_letters() {
+  for (const entry& e : entries)
+    for (std::size_t i = 0; i < 3 && i < e.word.size(); ++i)
+      if (!is_ascii_letter(e.word[i])) return false;
+  return true;
+}
+static_assert(keys_are_letters());
+
+// A perfect hash: one multiplication takes each table word's key to a slot of its own,
+// so that a word is compared with at most one table word.
+constexpr unsigned slot_bits = 9;
+constexpr std::size_t slot_count = std::size_t{1} << slot_bits;  // over five times the entries
+constexpr std::uint8_t no_word = 0xFF;
+static_assert(entry_count < no_word);
+
+constexpr std::size_t slot_of(std::uint32_t key, std::uint32_t multiplier) {
+  return static_cast<std::uint32_t>(key * multiplier) >> (32 - slot_bits);
+}
+
+// True when no two table words share a slot under the multiplier.
+constexpr bool spreads_table(std::uint32_t multiplier) {
+  std::array<bool, slot_count> taken{};
   for (const entry& e : entries) {
-    std::size_t slot = slot_of(e.word);
-    while (!slots[slot].word.empty()) slot = (slot + 1) & (slot_count - 1);
-    slots[slot] = e;
+    const std::size_t slot = slot_of(key_of(e.word), multiplier);
+    if (taken[slot]) return false;
+    taken[slot] = true;
   }
+  return true;
+}
+
+// The first odd number from the golden ratio's on that spreads the table (a few hundred
+// tries), found while compiling so that a change to the table needs nothing else.
+constexpr std::uint32_t find_multiplier() {
+  std::uint32_t multiplier = 0x9E3779B1u;
+  for (int tries = 0; tries < 100000; ++tries, multiplier += 2)
+    if (spreads_table(multiplier)) return multiplier;
+  return 0;
+}
+
+constexpr std::uint32_t multiplier = find_multiplier();
+static_assert(multiplier != 0, "two table words have the same key");
+
+// Each slot's entry, or no_word.
+constexpr std::array<std::uint8_t, slot_count> make_slots() {
+  std::array<std::uint8_t, slot_count> slots{};
+  for (std::uint8_t& slot : slots) slot = no_word;
+  for (std::size_t i = 0; i < entry_count; ++i)
+    slots[slot_of(key_of(entries[i].word), multiplier)] = static_cast<std::uint8_t>(i);
   return slots;
 }
 
-constexpr std::array<entry, slot_count> slots = make_slots();
+constexpr std::array<std::uint8_t, slot_count> slots = make_slots();
+
+// Each entry's key, which a word's key must equal before its other characters are
+// compared.
+constexpr std::array<std::uint32_t, entry_count> make_keys() {
+  std::array<std::uint32_t, entry_count> keys{};
+  for (std::size_t i = 0; i < entry_count; ++i) keys[i] = key_of(entries[i].word);
+  return keys;
+}
+
+constexpr std::array<std::uint32_t, entry_count> keys = make_keys();
 
 // For each length, the first letters of the table's words of that length (bit 0 for
 // A): most words of a program are data names that this turns away at once.
@@ -170,27 +223,24 @@ constexpr std::array<std::uint32_t, longest_word + 1> make_first_letters() {
 constexpr std::array<std::uint32_t, longest_word + 1> first_letters = make_first_letters();
 
 bool may_be_in_table(std::string_view word) {
-  if (word.size() < 2 || word.size() > longest_word) return false;
+  if (word.size() < shortest_word || word.size() > longest_word) return false;
   const unsigned letter = static_cast<unsigned char>(upper_of(word[0])) - 'A';
   return letter < 26 && (first_letters[word.size()] >> letter & 1u) != 0;
-}
-
-bool equals_ignoring_case(std::string_view word, std::string_view upper) {
-  if (word.size() != upper.size()) return false;
-  // Programs are mostly written in upper case: the byte itself is compared first.
-  for (std::size_t i = 0; i < word.size(); ++i)
-    if (word[i] != upper[i] && upper_of(word[i]) != upper[i]) return false;
-  return true;
 }
 
 }  // namespace
 
 word_info look_up_word(std::string_view word) {
   if (!may_be_in_table(word)) return {};
-  for (std::size_t slot = slot_of(word); !slots[slot].word.empty();
-       slot = (slot + 1) & (slot_count - 1))
-    if (equals_ignoring_case(word, slots[slot].word)) return slots[slot].info;
-  return {};
+  const std::uint32_t key = key_of(word);
+  const std::uint8_t i = slots[slot_of(key, multiplier)];
+  if (i == no_word || keys[i] != key) return {};
+  // The key has matched the length and the first three characters; programs are
+  // mostly written in upper case, so the byte itself is compared first.
+  const std::string_view upper = entries[i].word;
+  for (std::size_t k = 3; k < word.size(); ++k)
+    if (word[k] != upper[k] && upper_of(word[k]) != upper[k]) return {};
+  return entries[i].info;
 }
 
 }  // namespace litscan::review

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/ascii.h"
+
 namespace litscan::review {
 namespace {
 
@@ -66,6 +68,41 @@ TEST(WordTable, OtherWordsAreNotFound) {
     const word_info info = look_up_word(word);
     EXPECT_EQ(info.id, word_id::other) << word;
     EXPECT_FALSE(info.opens_expression) << word;
+  }
+}
+
+TEST(WordTable, EveryByteOfATableWordCounts) {
+  // Words of every length, words alike at their start or their end, and words with a
+  // hyphen, whose one-bit case fold would be a carriage return.
+  const char* const words[] = {
+      "TO",        "IF",         "END",          "THEN",          "THAN",          "WRITE",
+      "WHILE",     "END-IF",     "PERFORM",      "END-EXEC",      "DEBUGGING",     "REPLACING",
+      "RETURNING", "CHARACTERS", "END-EVALUATE", "DECIMAL-POINT", "IDENTIFICATION"};
+  // Bytes that stand for no letter in any case: controls, a digit, a hyphen, the 20h
+  // bit of a hyphen, and bytes of non-ASCII characters.
+  const char others[] = {'\0', '\r', '0', '-', '\x80', '\xC9', '\xE9'};
+  for (const std::string word : words) {
+    const word_info info = look_up_word(word);
+    ASSERT_TRUE(info.id != word_id::other || info.opens_expression) << word;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      std::string changed = word;
+      changed[i] = static_cast<char>(word[i] ^ 0x20);
+      const word_info other_case = look_up_word(changed);
+      if (is_ascii_letter(word[i])) {
+        EXPECT_EQ(other_case.id, info.id) << changed;
+        EXPECT_EQ(other_case.opens_expression, info.opens_expression) << changed;
+      } else {
+        EXPECT_EQ(other_case.id, word_id::other) << changed;
+        EXPECT_FALSE(other_case.opens_expression) << changed;
+      }
+      for (const char other : others) {
+        if (other == word[i]) continue;
+        changed[i] = other;
+        const word_info not_found = look_up_word(changed);
+        EXPECT_EQ(not_found.id, word_id::other) << changed;
+        EXPECT_FALSE(not_found.opens_expression) << changed;
+      }
+    }
   }
 }
 
