@@ -145,25 +145,6 @@ std::uint32_t lexer::state::fill_spaces() const {
   return past_end <= text_last_column ? text_last_column + 1 - past_end : 0;
 }
 
-void lexer::state::scan(std::size_t from, bool line_start) {
-  // Tokens end with the line's last word: the spaces that pad it to column 72 are
-  // passed over at once.
-  scanner.start(line->text, from, layout.words_end, modes.decimal_comma());
-  for (scanned_token token; scanner.next(token); line_start = false) {
-    switch (token.kind) {
-      case token_kind::word:
-        read_word(token, line_start);
-        break;
-      case token_kind::string:
-        if (!read_string(token)) return;
-        break;
-      default:
-        apply_rules(rule_token{token.kind}, false);
-        break;
-    }
-  }
-}
-
 lexer::lexer() : state_(std::make_unique<state>()) {}
 lexer::~lexer() = default;
 

@@ -108,7 +108,6 @@ struct lexer::state {
   bool continue_literal(std::size_t& scan_from);
   void close_literal();
   void end_line();
-  void scan(std::size_t from, bool line_start);
   std::uint32_t fill_spaces() const;
 
   // Comments (lexer_comments.cpp).
@@ -117,6 +116,8 @@ struct lexer::state {
   void note_suppressions(std::size_t comment_begin);
 
   // Tokens (lexer_tokens.cpp).
+  // Reads the tokens of the line being read from byte `from` to the end of its words.
+  void scan(std::size_t from, bool line_start);
   // Applies the rules of the procedure part, the contexts and the procedure names to
   // the next token, and says whether it is a literal to report.
   token_outcome apply_rules(const rule_token& token, bool at_line_start);

@@ -64,7 +64,9 @@ bool lexer::state::header_place(std::size_t begin, bool line_start) const {
          (format == source_format::free || line->card_column(begin) <= header_last_column);
 }
 
-void lexer::state::read_word(const scanned_token& token, bool line_start) {
+// Always inlined into scan below, its one caller, which reads every token.
+[[gnu::always_inline]] inline void lexer::state::read_word(const scanned_token& token,
+                                                           bool line_start) {
   if (format == source_format::fixed && token.end == layout.words_end) {
     hold_last_word(token, line_start);
     return;
@@ -74,6 +76,28 @@ void lexer::state::read_word(const scanned_token& token, bool line_start) {
   const token_outcome outcome =
       follow_word_rules(word_rule(word), header_place(token.begin, line_start));
   if (outcome.reported) take_word(token, outcome);
+}
+
+// The token loop of a line. It stands here, with the word reader and the rules that it
+// runs for every token, so that the compiler inlines them into it and knows what the
+// calls it keeps leave untouched.
+void lexer::state::scan(std::size_t from, bool line_start) {
+  // Tokens end with the line's last word: the spaces that pad it to column 72 are
+  // passed over at once.
+  scanner.start(line->text, from, layout.words_end, modes.decimal_comma());
+  for (scanned_token token; scanner.next(token); line_start = false) {
+    switch (token.kind) {
+      case token_kind::word:
+        read_word(token, line_start);
+        break;
+      case token_kind::string:
+        if (!read_string(token)) return;
+        break;
+      default:
+        apply_rules(rule_token{token.kind}, false);
+        break;
+    }
+  }
 }
 
 // Apart from read_word, which most words leave at once: they pay for none of this.
