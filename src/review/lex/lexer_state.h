@@ -119,14 +119,13 @@ struct lexer::state {
   // Reads the tokens of the line being read from byte `from` to the end of its words.
   void scan(std::size_t from, bool line_start);
   // Applies the rules of the procedure part, the contexts and the procedure names to
-  // the next token, and says whether it is a literal to report.
+  // the next token, and says whether it is a literal to report. Inlined into its
+  // callers, all in lexer_tokens.cpp.
   token_outcome apply_rules(const rule_token& token, bool at_line_start);
   // The same for a word, which most often takes a short way through the rules.
   token_outcome apply_word_rules(const rule_token& rule, bool at_line_start);
-  // What apply_rules and apply_word_rules do, inlined into the functions of
-  // lexer_tokens.cpp.
-  token_outcome follow_rules(const rule_token& token, bool at_line_start);
-  token_outcome follow_word_rules(const rule_token& rule, bool at_line_start);
+  // The same for a word that is read apart from the token loop: the pending word.
+  token_outcome apply_rules_to_word(std::string_view word, bool at_line_start);
   // Reads a word token: a numeric literal is reported, or waits as undecided; the
   // last word of a line in fixed format waits for the next line.
   void read_word(const scanned_token& token, bool line_start);

@@ -13,10 +13,10 @@ constexpr std::uint32_t header_last_column = 11;
 
 }  // namespace
 
-// Defined here, before its callers, so that it is inlined into them: where a caller
-// knows much of the token, the compiler drops the trackers' tests it cannot pass.
-[[gnu::always_inline]] inline token_outcome lexer::state::follow_rules(const rule_token& token,
-                                                                       bool at_line_start) {
+// Always inlined, and defined before its callers: it runs for every token, and where a
+// caller knows much of the token, the compiler drops the trackers' tests it cannot pass.
+[[gnu::always_inline]] inline token_outcome lexer::state::apply_rules(const rule_token& token,
+                                                                      bool at_line_start) {
   if (undecided) settle_undecided(&token);
   modes.see(token);
   if (part.see(token) != part_tracker::change::none) {
@@ -39,24 +39,21 @@ constexpr std::uint32_t header_last_column = 11;
   return outcome;
 }
 
-token_outcome lexer::state::apply_rules(const rule_token& token, bool at_line_start) {
-  return follow_rules(token, at_line_start);
+[[gnu::always_inline]] inline token_outcome lexer::state::apply_word_rules(const rule_token& rule,
+                                                                           bool at_line_start) {
+  // Most words of a program drive no rule: data names, numbers, and words such as MOVE
+  // or IF. For them the rules run with all of the token known to the compiler but
+  // whether a "(" after it opens an expression (a number opens none), and it drops
+  // nearly every test of the trackers.
+  if (rule.id != word_id::other) return apply_rules(rule, at_line_start);
+  if (rule.numeric)
+    return apply_rules({token_kind::word, word_id::other, true, false}, at_line_start);
+  return apply_rules({token_kind::word, word_id::other, false, rule.opens_expression},
+                     at_line_start);
 }
 
-[[gnu::always_inline]] inline token_outcome lexer::state::follow_word_rules(const rule_token& rule,
-                                                                            bool at_line_start) {
-  // Most words of a program are no rule word and no number: data names, and words such
-  // as MOVE or IF. For them the rules run with all of the token known to the compiler
-  // but whether a "(" after it opens an expression, and it drops nearly every test of
-  // the trackers.
-  if (rule.id == word_id::other && !rule.numeric)
-    return follow_rules({token_kind::word, word_id::other, false, rule.opens_expression},
-                        at_line_start);
-  return apply_rules(rule, at_line_start);
-}
-
-token_outcome lexer::state::apply_word_rules(const rule_token& rule, bool at_line_start) {
-  return follow_word_rules(rule, at_line_start);
+token_outcome lexer::state::apply_rules_to_word(std::string_view word, bool at_line_start) {
+  return apply_word_rules(word_rule(word), at_line_start);
 }
 
 bool lexer::state::header_place(std::size_t begin, bool line_start) const {
@@ -74,13 +71,13 @@ bool lexer::state::header_place(std::size_t begin, bool line_start) const {
   // The token lies inside the line: its bounds need no check.
   const std::string_view word(line->text.data() + token.begin, token.end - token.begin);
   const token_outcome outcome =
-      follow_word_rules(word_rule(word), header_place(token.begin, line_start));
+      apply_word_rules(word_rule(word), header_place(token.begin, line_start));
   if (outcome.reported) take_word(token, outcome);
 }
 
 // The token loop of a line. It stands here, with the word reader and the rules that it
-// runs for every token, so that the compiler inlines them into it and knows what the
-// calls it keeps leave untouched.
+// runs for every token, so that they are inlined into it, and the compiler knows what
+// the calls it keeps leave untouched.
 void lexer::state::scan(std::size_t from, bool line_start) {
   // Tokens end with the line's last word: the spaces that pad it to column 72 are
   // passed over at once.

@@ -65,7 +65,7 @@ void lexer::state::flush_pending_word() {
   // Only a number's place matters to the rules, and only a word that may be a number
   // has its place held.
   const bool header = pending.may_be_number && pending.header_place;
-  const token_outcome outcome = apply_word_rules(word_rule(word), header);
+  const token_outcome outcome = apply_rules_to_word(word, header);
   if (!outcome.reported) return;
   finding found;
   found.line = pending.line;
