@@ -8,29 +8,19 @@
 namespace litscan::review {
 
 void lexer::state::note_suppressions(std::size_t comment_begin) {
-  // A directive line holds no code and no suppression; a comment line holds no code.
-  if (layout.kind == source_line_kind::directive) return;
-  // Most lines are code without a comment: they matter only to the suppressions that
-  // wait for a line that holds code.
-  if (layout.kind != source_line_kind::comment && comment_begin == std::string_view::npos) {
-    if (!layout.blank()) suppressions.read_code_line(line_number);
-    return;
-  }
   const std::string_view text = line->text;
   std::optional<std::string_view> comment;
   bool holds_code = false;
   if (layout.kind == source_line_kind::comment) {
     // Its text area in fixed format; after its "*>" in free format. A debugging line
-    // read as a comment holds none.
+    // read as a comment holds none. A comment line holds no code.
     const std::size_t begin =
         format == source_format::free ? layout.first_nonblank + 2 : layout.first_nonblank;
     if (!layout.debugging) comment = text.substr(begin, layout.words_end - begin);
   } else {
-    const std::size_t code_end =
-        comment_begin == std::string_view::npos ? layout.words_end : comment_begin;
-    holds_code = layout.first_nonblank < code_end;
+    holds_code = layout.first_nonblank < comment_begin;
     // The "*>" comment runs to the end of the text area.
-    if (comment_begin != std::string_view::npos && !layout.debugging)
+    if (!layout.debugging)
       comment = text.substr(comment_begin + 2, layout.words_end - comment_begin - 2);
   }
   suppressions.read_line(line_number, comment, holds_code, part.inside());

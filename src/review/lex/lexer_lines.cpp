@@ -50,7 +50,12 @@ void lexer::state::read(const source_line& source) {
     scan(scan_from, line_start);
     comment_begin = scanner.comment_begin();
   }
-  note_suppressions(comment_begin);
+  // Suppressions stand only in comments. A code line without one matters only to
+  // those that wait for a line that holds code; a directive line holds neither.
+  if (layout.kind == source_line_kind::comment || comment_begin != std::string_view::npos)
+    note_suppressions(comment_begin);
+  else if (layout.kind != source_line_kind::directive && !layout.blank())
+    suppressions.read_code_line(line_number);
   end_line();
 }
 

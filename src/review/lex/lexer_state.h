@@ -111,8 +111,8 @@ struct lexer::state {
   std::uint32_t fill_spaces() const;
 
   // Comments (lexer_comments.cpp).
-  // Gives the suppression comments the line being read, whose scan stopped at a "*>"
-  // at byte comment_begin (npos when it did not, or was not scanned).
+  // Gives the suppression comments the line being read when it holds a comment: a
+  // comment line, or a line whose scan stopped at a "*>" at byte comment_begin.
   void note_suppressions(std::size_t comment_begin);
 
   // Tokens (lexer_tokens.cpp).
