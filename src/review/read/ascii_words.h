@@ -47,20 +47,6 @@ inline bool is_plain_ascii(const char* bytes, std::size_t length) {
   return true;
 }
 
-// The length of the run of ASCII bytes other than TAB at the start of bytes: the
-// bytes that each take one card column.
-inline std::size_t plain_ascii_prefix(const char* bytes, std::size_t length) {
-  using namespace ascii_words_detail;
-  std::size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; i + 8 <= length; i += 8)
-      if (const std::uint64_t found = marks(load(bytes + i)); found != 0)
-        return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
-  }
-  while (i < length && static_cast<unsigned char>(bytes[i]) < 0x80 && bytes[i] != '\t') ++i;
-  return i;
-}
-
 // The length of the run of ASCII bytes (TAB included) at the start of bytes.
 inline std::size_t ascii_prefix(const char* bytes, std::size_t length) {
   using namespace ascii_words_detail;

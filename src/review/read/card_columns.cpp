@@ -1,6 +1,8 @@
 #include "review/read/card_columns.h"
 
 #include "review/read/ascii_words.h"
+#include "review/read/column_numbers.h"
+#include "review/read/printable_runs.h"
 #include "review/read/utf8_check.h"
 #include "review/read/wide_characters.h"
 
@@ -29,9 +31,10 @@ void map_utf8_card_columns(std::string_view text, std::vector<std::uint32_t>& co
   columns.resize(text.size() + 1);
   std::uint32_t column = 1;  // the column of the next character
   for (std::size_t i = 0; i < text.size();) {
-    // A run of ASCII bytes other than TAB, one column each, is numbered at once.
-    const std::size_t run = plain_ascii_prefix(text.data() + i, text.size() - i);
-    for (std::size_t k = 0; k < run; ++k) columns[i + k] = column + static_cast<std::uint32_t>(k);
+    // A run of printable ASCII bytes, one column each, is numbered at once; a control
+    // byte that ends it is taken below.
+    const std::size_t run = printable_ascii_run(text.data() + i, text.size() - i);
+    number_columns(columns.data() + i, run, column);
     i += run;
     column += static_cast<std::uint32_t>(run);
     if (i == text.size()) break;

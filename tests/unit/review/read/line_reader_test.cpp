@@ -190,6 +190,16 @@ TEST(ReviewLineReader, TabsMoveToTheNextTabStop) {
        {mapped("12345678\tX", {1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18})}},
       {"two TABs", "\t\tX", {mapped("\t\tX", {1, 9, 17, 18})}},
       {"TAB at the end", "A\t\r\n", {mapped("A\t", {1, 2, 9})}},
+      {"TAB and control bytes, each one column",
+       "\tA\x01"
+       "B\x7F\n",
+       {mapped("\tA\x01"
+               "B\x7F",
+               {1, 9, 10, 11, 12, 13})}},
+      {"TAB, then a run longer than sixteen bytes",
+       "\t0123456789ABCDEFGHIJ",
+       {mapped("\t0123456789ABCDEFGHIJ", {1,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                          19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29})}},
   });
 }
 
