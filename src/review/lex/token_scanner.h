@@ -46,6 +46,9 @@ class token_scanner {
   void start(std::string_view text, std::size_t from, std::size_t end, bool decimal_comma) {
     text_ = text.data();
     position_ = from;
+    // Blanks at the end part no tokens: without them the text ends with a byte that
+    // stops a run of blanks, and the blanks before a token need no test of the end.
+    while (end > from && class_of(text[end - 1]) == char_class::blank) --end;
     end_ = end;
     decimal_comma_ = decimal_comma;
     comment_begin_ = std::string_view::npos;
@@ -60,11 +63,8 @@ class token_scanner {
   // registers from token to token.
   [[gnu::always_inline]] bool next(scanned_token& token) {
     std::size_t at = position_;
-    while (at < end_ && class_of(text_[at]) == char_class::blank) ++at;
-    if (at >= end_) {
-      position_ = at;
-      return false;
-    }
+    if (at >= end_) return false;
+    while (class_of(text_[at]) == char_class::blank) ++at;
     token.begin = at;
     const char_class first = class_of(text_[at]);
     if (first == char_class::word) {  // most tokens

@@ -76,6 +76,12 @@ TEST(ReviewTokenScanner, SeparatorsAndBlanks) {
   EXPECT_EQ(tokens_of("1 \""), (list{"W 0-1", "S 2-2"}));
   EXPECT_EQ(tokens_of(" ,; A ( B ) == = : *"),
             (list{"W 4-5", ". 6", "W 8-9", ". 10", ". 12", ". 15", ". 17", ". 19"}));
+  // Blanks at the end of the text, "," and ";" among them, part nothing.
+  EXPECT_EQ(tokens_of("A ,;"), list{"W 0-1"});
+  EXPECT_EQ(tokens_of("9,", true), list{"W 0-1"});
+  EXPECT_EQ(tokens_of(" , ;"), list{});
+  EXPECT_EQ(tokens_of("A  B", std::size_t{2}), list{"W 0-1"});
+  EXPECT_EQ(tokens_of(";A", std::size_t{1}), list{});
   // A "*>" ends the text: the rest is a comment.
   token_scanner scanner;
   scanner.start("A *> B", 0, 6, false);
