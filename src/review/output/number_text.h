@@ -28,7 +28,9 @@ inline char* write_piece(char* at, std::string_view piece) {
 // Appends n in decimal.
 inline void append_decimal(std::string& out, std::uint64_t n) {
   char digits[decimal_room];
-  out.append(digits, write_decimal(digits, n));
+  // By pointer and size: append(first, last) goes through replace(), several times
+  // the cost.
+  out.append(digits, static_cast<std::size_t>(write_decimal(digits, n) - digits));
 }
 
 // Appends n as 16 lowercase hexadecimal digits, leading zeros kept.
