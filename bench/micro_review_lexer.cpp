@@ -11,66 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cobol_mix.h"
+#include "mix_lexer_input.h"
 #include "review/lex/lexer.h"
-#include "review/read/card_columns.h"
 
 namespace {
 
 namespace review = litscan::review;
-
-constexpr std::size_t mix_bytes = 16u << 20;
-
-// One file's lines as the line reader hands them over: without their line ends, with
-// card columns where a TAB or a non-ASCII byte needs them.
-class lexer_input {
- public:
-  explicit lexer_input(const std::string& text) : text_(text) {
-    for (std::size_t start = 0; start < text_.size();) {
-      std::size_t end = text_.find('\n', start);
-      if (end == std::string::npos) end = text_.size();
-      std::size_t line_end = end;
-      if (line_end > start && text_[line_end - 1] == '\r') --line_end;
-      const std::string_view line(text_.data() + start, line_end - start);
-      maps_.emplace_back();
-      review::map_card_columns(line, maps_.back());
-      lines_.push_back({line, nullptr});
-      start = end + 1;
-    }
-    // Pointers into maps_ are taken once it no longer grows.
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (!maps_[i].empty()) lines_[i].card_columns = maps_[i].data();
-  }
-  lexer_input(const lexer_input&) = delete;
-  lexer_input& operator=(const lexer_input&) = delete;
-
-  const std::vector<review::source_line>& lines() const { return lines_; }
-  std::size_t bytes() const { return text_.size(); }
-
- private:
-  std::string text_;
-  std::vector<std::vector<std::uint32_t>> maps_;
-  std::vector<review::source_line> lines_;
-};
-
-// The programs of the mix, one file each, about mix_bytes in all.
-struct mix_files {
-  std::vector<std::unique_ptr<lexer_input>> files;
-  std::size_t bytes = 0;
-  std::size_t lines = 0;
-
-  mix_files() {
-    litscan_bench::mix_random random(0x5245564C4558ull);
-    for (unsigned number = 1; bytes < mix_bytes; ++number) {
-      std::string program;
-      litscan_bench::append_program(random, number, 3000 + random.below(8000),
-                                    litscan_bench::choose_style(random), program);
-      files.push_back(std::make_unique<lexer_input>(program));
-      bytes += files.back()->bytes();
-      lines += files.back()->lines().size();
-    }
-  }
-};
 
 void report_rates(benchmark::State& state, std::size_t bytes, std::size_t lines,
                   std::size_t findings) {
@@ -82,7 +28,7 @@ void report_rates(benchmark::State& state, std::size_t bytes, std::size_t lines,
 }
 
 void lex_mix_programs(benchmark::State& state) {
-  static const mix_files mix;
+  static const litscan_bench::mix_files mix(16u << 20);
   review::lexer lexer;
   review::file_findings out;
   std::size_t findings = 0;
@@ -113,7 +59,7 @@ std::string long_line(std::size_t distinct) {
 }
 
 void lex_long_line(benchmark::State& state) {
-  const lexer_input input(long_line(static_cast<std::size_t>(state.range(0))));
+  const litscan_bench::lexer_input input(long_line(static_cast<std::size_t>(state.range(0))));
   review::lexer lexer;
   review::file_findings out;
   for (auto _ : state) {
