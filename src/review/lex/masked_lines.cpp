@@ -34,16 +34,25 @@ void masked_lines::mask_all(const line_texts& texts, normalised_texts& masked) {
     if (i > 0 && note.line < lines_[i - 1].line) next_part = parts_before(note.line);
     while (next_part < parts_.size() && parts_[next_part].line < note.line) ++next_part;
     const std::string_view text = texts[note.text_index];
+    // Most areas are normalised already, and their pieces are copied as they are.
+    const bool as_is = normalised_texts::is_normalised(
+        text.substr(note.area_begin, note.area_end - note.area_begin));
+    const auto append = [&](std::string_view piece) {
+      if (as_is)
+        masked.append_as_is(piece);
+      else
+        masked.append(piece);
+    };
     masked.start(text.size());
     std::size_t at = note.area_begin;
     for (std::size_t p = next_part; p < parts_.size() && parts_[p].line == note.line; ++p) {
       const std::size_t begin = std::clamp(parts_[p].begin, at, note.area_end);
       const std::size_t end = std::clamp(parts_[p].end, begin, note.area_end);
-      masked.append(text.substr(at, begin - at));
+      append(text.substr(at, begin - at));
       if (end > begin) masked.append_mark(literal_mark);
       at = end;
     }
-    masked.append(text.substr(at, note.area_end - at));
+    append(text.substr(at, note.area_end - at));
     masked.finish();
   }
 }

@@ -8,36 +8,52 @@
 namespace litscan::review {
 namespace {
 
-// A text is written eight bytes at a time, which may run past its end by as many.
-constexpr std::size_t word_room = 8;
+constexpr std::uint64_t ones = 0x0101010101010101u;
 
-// A top bit in each byte of word that is a space or a TAB, or above such a byte: a
-// byte takes a borrow only when it or one below it is zero after the XOR. So the
-// lowest mark is exact, and there is a mark exactly when a byte is a blank.
-std::uint64_t blank_marks(std::uint64_t word) {
-  constexpr std::uint64_t ones = 0x0101010101010101u;
-  constexpr std::uint64_t tops = ones * 0x80;
-  const auto zero_marks = [](std::uint64_t w) { return (w - ones) & ~w & tops; };
-  return zero_marks(word ^ (ones * ' ')) | zero_marks(word ^ (ones * '\t'));
-}
-
-// The bytes up to the first blank of area, copied to out a word at a time, the
-// length copied returned. out has room for the whole area and a word more.
-std::size_t copy_until_blank(std::string_view area, char* out) {
-  std::size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (std::uint64_t word; i + 8 <= area.size(); i += 8) {
-      std::memcpy(&word, area.data() + i, 8);
-      std::memcpy(out + i, &word, 8);
-      if (const std::uint64_t marks = blank_marks(word); marks != 0)
-        return i + static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-    }
-  }
-  for (; i < area.size() && !is_space_or_tab(area[i]); ++i) out[i] = area[i];
-  return i;
+// A top bit in each byte of word equal to c, and perhaps in a byte above such a
+// byte: a byte takes a borrow only when it or one below it is zero after the XOR.
+// So every byte equal to c is marked, and the lowest mark is exact.
+std::uint64_t byte_marks(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
+  return (x - ones) & ~x & (ones * 0x80);
 }
 
 }  // namespace
+
+bool normalised_texts::is_normalised(std::string_view area) {
+  if (!area.empty() && (is_space_or_tab(area.front()) || is_space_or_tab(area.back())))
+    return false;
+  // Two spaces in a row are a mark with another in the byte below it, the mark of
+  // a word's last byte carried to the next word. A mark above a space that is not
+  // one only makes the answer false.
+  std::size_t i = 0;
+  std::uint64_t carried = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    const auto passes = [&carried](std::uint64_t word) {
+      const std::uint64_t spaces = byte_marks(word, ' ');
+      const bool pass = byte_marks(word, '\t') == 0 && (spaces & (spaces << 8 | carried)) == 0;
+      carried = spaces >> 56;
+      return pass;
+    };
+    for (std::uint64_t word; i + 8 <= area.size(); i += 8) {
+      std::memcpy(&word, area.data() + i, 8);
+      if (!passes(word)) return false;
+    }
+    if (i < area.size() && area.size() >= 8) {
+      // The last bytes short of a word: the word that ends with them, shifted so
+      // that they are its lowest bytes, the zero bytes above them marking nothing.
+      std::uint64_t word;
+      std::memcpy(&word, area.data() + area.size() - 8, 8);
+      return passes(word >> (8 * (8 - (area.size() - i))));
+    }
+  }
+  for (bool after_space = carried != 0; i < area.size(); ++i) {
+    const bool space = area[i] == ' ';
+    if (area[i] == '\t' || (space && after_space)) return false;
+    after_space = space;
+  }
+  return true;
+}
 
 void normalised_texts::clear() {
   used_ = 0;
@@ -45,7 +61,7 @@ void normalised_texts::clear() {
 }
 
 void normalised_texts::start(std::size_t most) {
-  if (texts_.size() < used_ + most + word_room) texts_.resize(2 * (used_ + most + word_room));
+  if (texts_.size() < used_ + most) texts_.resize(2 * (used_ + most));
   next_ = texts_.data() + used_;
   space_owed_ = false;
 }
@@ -54,17 +70,14 @@ void normalised_texts::append(std::string_view area) {
   // A run of blanks becomes one space, written only when a byte that is no blank
   // follows it, and only after the first byte of the text.
   const char* const first = texts_.data() + used_;
-  while (!area.empty()) {
-    if (is_space_or_tab(area.front())) {
+  for (const char c : area) {
+    if (is_space_or_tab(c)) {
       space_owed_ = next_ != first;
-      area.remove_prefix(1);
       continue;
     }
     if (space_owed_) *next_++ = ' ';
     space_owed_ = false;
-    const std::size_t copied = copy_until_blank(area, next_);
-    next_ += copied;
-    area.remove_prefix(copied);
+    *next_++ = c;
   }
 }
 

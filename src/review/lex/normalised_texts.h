@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ class normalised_texts {
   void start(std::size_t most);
   // Appends a piece of text area, its blanks folded with those around it.
   void append(std::string_view area);
+  // Appends a piece of a text area that is_normalised() holds, as it is.
+  void append_as_is(std::string_view piece) {
+    std::memcpy(next_, piece.data(), piece.size());
+    next_ += piece.size();
+  }
   // Appends a byte that is no blank.
   void append_mark(char mark) {
     if (space_owed_) *next_++ = ' ';
@@ -39,6 +45,12 @@ class normalised_texts {
   }
   // Ends the text started, and returns its number.
   number finish();
+
+  // True when area is its own normalised form: no TAB, no two spaces in a row, and
+  // no space at either end. So then is any text made of its pieces in order with a
+  // mark between each two, since a mark parts the blanks around it. Some areas that
+  // are normalised may give false.
+  static bool is_normalised(std::string_view area);
 
   std::string_view text(number n) const {
     return std::string_view(texts_).substr(spans_[n].offset, spans_[n].size);

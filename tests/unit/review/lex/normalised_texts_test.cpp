@@ -72,6 +72,40 @@ TEST(NormalisedTexts, NormalisesWordsAndBlanksAtEveryPlaceOfAWord) {
   }
 }
 
+TEST(NormalisedTexts, AnAreaIsNormalisedOnlyWhenItIsItsOwnForm) {
+  const struct {
+    std::string area;
+    bool normalised;
+  } cases[] = {
+      {"", true},
+      {"MOVE 1 TO X.", true},
+      {"ABCDEFGH IJKLMNOP Q", true},
+      {"A  B", false},
+      {"A\tB", false},
+      {" A", false},
+      {"A ", false},
+      {"ABCDEFG  HIJ", false},        // two spaces across two words of eight bytes
+      {"ABCDEFGHIJKLMNO  P", false},  // in the last bytes short of a word
+      {"ABCDEFGHIJKLMNOPQ \tR", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(normalised_texts::is_normalised(c.area), c.normalised) << c.area;
+  // Whatever it says of other areas, it says true only of its own form.
+  const char bytes[] = {'A', '!', ' ', ' ', '\t', '\x1A'};
+  std::uint32_t state = 54321;
+  for (int round = 0; round < 3000; ++round) {
+    std::string area;
+    const std::size_t size = static_cast<std::size_t>(round % 40);
+    for (std::size_t i = 0; i < size; ++i) {
+      state = state * 1103515245u + 12345u;
+      area += bytes[(state >> 16) % sizeof bytes];
+    }
+    if (normalised_texts::is_normalised(area)) {
+      EXPECT_EQ(normalised(area), area) << round;
+    }
+  }
+}
+
 TEST(NormalisedTexts, PiecesAreNormalisedAsOneText) {
   const struct {
     std::vector<std::string> pieces;  // a mark between each two
