@@ -124,8 +124,6 @@ struct lexer::state {
   token_outcome apply_rules(const rule_token& token, bool at_line_start);
   // The same for a word, which most often takes a short way through the rules.
   token_outcome apply_word_rules(const rule_token& rule, bool at_line_start);
-  // The same for a word that is read apart from the token loop: the pending word.
-  token_outcome apply_rules_to_word(std::string_view word, bool at_line_start);
   // Reads a word token: a numeric literal is reported, or waits as undecided; the
   // last word of a line in fixed format waits for the next line.
   void read_word(const scanned_token& token, bool line_start);
@@ -149,7 +147,8 @@ struct lexer::state {
   bool continue_word(std::size_t& scan_from);
   // A line the pending word passes over.
   void pass_over_pending_word();
-  // Applies the rules to the pending word, and reports it when it is a literal.
+  // Applies the rules to the pending word, and reports it when it is a literal (in
+  // lexer_tokens.cpp, with the rules).
   void flush_pending_word();
 
   // Findings (lexer_tokens.cpp).

@@ -52,10 +52,6 @@ constexpr std::uint32_t header_last_column = 11;
                      at_line_start);
 }
 
-token_outcome lexer::state::apply_rules_to_word(std::string_view word, bool at_line_start) {
-  return apply_word_rules(word_rule(word), at_line_start);
-}
-
 bool lexer::state::header_place(std::size_t begin, bool line_start) const {
   return line_start &&
          (format == source_format::free || line->card_column(begin) <= header_last_column);
@@ -95,6 +91,29 @@ void lexer::state::scan(std::size_t from, bool line_start) {
         break;
     }
   }
+}
+
+// Here, apart from the pending word's other functions, so that the rules are inlined
+// into it as they are into the token loop: it runs on nearly every line.
+void lexer::state::flush_pending_word() {
+  pending.active = false;
+  const std::string_view word = pending.text;
+  // Only a number's place matters to the rules, and only a word that may be a number
+  // has its place held.
+  const bool header = pending.may_be_number && pending.header_place;
+  const token_outcome outcome = apply_word_rules(word_rule(word), header);
+  if (!outcome.reported) return;
+  finding found;
+  found.line = pending.line;
+  found.column = pending.column;
+  found.end_line = pending.end_line;
+  found.end_column = pending.end_column;
+  found.kind = literal_kind::number;
+  found.context = outcome.context;
+  found.value = word;
+  found.snippet_size = static_cast<std::uint32_t>(pending.first_part_size);
+  take_number(std::move(found), outcome, pending.parts,
+              std::string_view(pending.context).substr(0, pending.context_end), true);
 }
 
 // Apart from read_word, which most words leave at once: they pay for none of this.

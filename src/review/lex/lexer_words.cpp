@@ -1,8 +1,6 @@
 // Words continued over lines (fixed format): the last word of a line waits, and a
 // continuation line whose text begins with a word character goes on with it, as if
 // no line end stood between. "PROCEDURE" then "-    DIVISION" is one word.
-#include <utility>
-
 #include "review/lex/lexer_state.h"
 #include "review/lex/numeric_literal.h"
 
@@ -57,27 +55,6 @@ void lexer::state::pass_over_pending_word() {
   if (!pending.may_be_number) return;
   pending.context += '\n';
   pending.context += line->text;
-}
-
-void lexer::state::flush_pending_word() {
-  pending.active = false;
-  const std::string_view word = pending.text;
-  // Only a number's place matters to the rules, and only a word that may be a number
-  // has its place held.
-  const bool header = pending.may_be_number && pending.header_place;
-  const token_outcome outcome = apply_rules_to_word(word, header);
-  if (!outcome.reported) return;
-  finding found;
-  found.line = pending.line;
-  found.column = pending.column;
-  found.end_line = pending.end_line;
-  found.end_column = pending.end_column;
-  found.kind = literal_kind::number;
-  found.context = outcome.context;
-  found.value = word;
-  found.snippet_size = static_cast<std::uint32_t>(pending.first_part_size);
-  take_number(std::move(found), outcome, pending.parts,
-              std::string_view(pending.context).substr(0, pending.context_end), true);
 }
 
 }  // namespace litscan::review
