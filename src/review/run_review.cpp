@@ -247,7 +247,8 @@ int review(review_options& options) {
   job->settings.changes = std::move(changes);
   if (destination.way() == output_way::standard_output) grow_pipe(standard_output);
   output_sink out(destination.descriptor());
-  const unsigned jobs = options.jobs != 0 ? options.jobs : online_processors();
+  const unsigned processors = online_processors();
+  const unsigned jobs = scanning_threads(options.jobs != 0 ? options.jobs : processors, processors);
   int status = scan_and_write(std::move(job), jobs, *format, notice, output_name, out, summary);
   if (status == status_clean) status = replace_output(destination, output_name);
   if (status != status_clean) return status;

@@ -218,6 +218,11 @@ void start_threads(const std::shared_ptr<pool_window>& window, unsigned threads,
 
 }  // namespace
 
+unsigned scanning_threads(unsigned jobs, unsigned processors) {
+  if (jobs < 2) return jobs;
+  return std::min(jobs, std::max(processors, 3U) - 1);
+}
+
 std::size_t scan_window(unsigned threads) {
   return std::size_t{threads} * window_per_thread;
 }

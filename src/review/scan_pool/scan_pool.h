@@ -39,6 +39,12 @@ enum class pool_outcome : std::uint8_t {
 // The threads that scanning the job takes at most, however many jobs are asked for.
 inline constexpr unsigned max_scan_threads = 64;
 
+// The scanning threads for `jobs` jobs on a machine of `processors` online
+// processors: no more than one per processor but one, which the writer keeps for
+// itself (when every processor scans, the writer waits for one and every job count
+// past that runs slower), yet two when two or more jobs are asked for.
+unsigned scanning_threads(unsigned jobs, unsigned processors);
+
 // The entries that may be in flight at once, scanned and not yet consumed, with
 // that many scanning threads.
 std::size_t scan_window(unsigned threads);

@@ -86,6 +86,19 @@ TEST(ReviewScanPool, ReportsComeInListOrderForAnyJobs) {
   }
 }
 
+TEST(ReviewScanPool, TheWriterKeepsAProcessorWhenEveryProcessorWouldScan) {
+  struct case_row {
+    unsigned jobs, processors, threads;
+  };
+  const case_row rows[] = {
+      {1, 15, 1}, {2, 15, 2}, {14, 15, 14}, {15, 15, 14}, {64, 15, 14}, {1, 1, 1}, {2, 1, 2},
+      {8, 1, 2},  {2, 2, 2},  {3, 2, 2},    {3, 4, 3},    {4, 4, 3},    {0, 4, 0},
+  };
+  for (const case_row& row : rows)
+    EXPECT_EQ(scanning_threads(row.jobs, row.processors), row.threads)
+        << row.jobs << " jobs on " << row.processors << " processors";
+}
+
 TEST(ReviewScanPool, NoMoreEntriesInFlightThanTheWindow) {
   temp_dir dir;
   auto format = std::make_shared<counting_format>();
