@@ -1,8 +1,8 @@
 // Writes the review run's benchmark trees below one directory, from fixed seeds:
 // - tree/: 3,000 programs of the corpus mix in nested directories, for the run over a
 //   whole tree;
-// - t100/ and t10000/: 100 and 10,000 small programs laid out alike, t100/ holding the
-//   first 100 of t10000/, for peak memory as the tree grows;
+// - t100/, t1000/ and t10000/: 100, 1,000 and 10,000 small programs laid out alike,
+//   each holding the first ones of the next, for peak memory as the tree grows;
 // - long/LINE.cbl: one line of 100,000,000 bytes of free-format statements without a
 //   literal, and short/LINE.cbl, the same line cut to 80 bytes, for peak memory on a
 //   line over the length cap.
@@ -29,7 +29,7 @@ using litscan_bench::count_lines;
 using litscan_bench::mix_random;
 using litscan_bench::write_file;
 
-constexpr int generator_version = 1;
+constexpr int generator_version = 2;
 constexpr std::uint64_t megabyte = 1000000;
 constexpr std::uint64_t long_line_bytes = 100 * megabyte;
 constexpr std::size_t short_line_bytes = 80;
@@ -55,6 +55,7 @@ struct written {
 constexpr tree_plan tree_plans[] = {
     {"tree", 0x4C49545452454531ull, 3000, 200, 2000},
     {"t100", 0x4C49545452454532ull, 100, 100, 300},
+    {"t1000", 0x4C49545452454532ull, 1000, 100, 300},
     {"t10000", 0x4C49545452454532ull, 10000, 100, 300},
 };
 

@@ -5,12 +5,14 @@
 #
 # Builds the release binary with the benchmarks (preset "bench", in build/bench),
 # generates the corpus when it is absent (about 500 MB: c100/ and c400/) and the review
-# run's trees (about 580 MB: tree/, t100/, t10000/, and long/ and short/ of one line
+# run's trees (about 600 MB: tree/, t100/, t1000/, t10000/, and long/ and short/ of one line
 # each), makes the floor program's plan from one litscan run per corpus size, takes
 # litscan's peak resident memory for both sizes and the review run's for the trees and
 # the lines, then measures in one hyperfine run, side by side on the page-cached files:
 # litscan, the floor program, cat, grep and rg on the corpus, the review run with one
-# job on c100/, and the review run with every job beside rg on tree/; every command's
+# job on c100/ in text, json and csv beside `rg -j1 -n`, and the review run on tree/
+# with the default jobs and in json with every job count from 1 to the cores, beside
+# rg and a parallel cat of the tree; every command's
 # standard output goes into a pipe (`| cat >/dev/null`), because GNU grep stops at its
 # first match when its output is /dev/null. Last come the micro-benchmarks of
 # read_next and of the examination of code lines.
@@ -61,11 +63,11 @@ for group in c100 c400; do
   done
 done
 # The review run's peak memory, the sizes taken in turn so that the machine's other
-# load falls on all alike: a tree of 100 files against one of 10,000, and a line of
+# load falls on all alike: trees of 100, 1,000 and 10,000 files, and a line of
 # 100 MB against one of 80 bytes (free format and --whole-file, so that the whole
 # kept part of the line is lexed). --exit-zero: findings are no failure here.
 for run in $(seq 1 11); do
-  for tree in t100 t10000; do
+  for tree in t100 t1000 t10000; do
     /usr/bin/time -v -o "review-$tree.rss.$run" "$litscan" --exit-zero -R "$tree" | cat >/dev/null
   done
   for line in short long; do
@@ -80,6 +82,14 @@ note_load "the timed runs"
 pipe='| cat >/dev/null'
 quote="'\"'"
 literal="'\"|(^|[ (,])[+-]?[0-9]'"
+# The review run with every job count from 1 to the machine's cores, in json, beside
+# the tree read by as many parallel cat processes: names that end in -tree read tree/.
+cores=$(nproc)
+every_job=()
+for jobs in $(seq 1 "$cores"); do
+  every_job+=(-n "review-j$jobs-tree" "$litscan --exit-zero -j$jobs -f json -R tree $pipe")
+done
+every_job+=(-n read-floor-tree "find tree -type f -print0 | xargs -0 -n 16 -P$cores cat $pipe")
 hyperfine --style basic --warmup 2 --min-runs 15 --export-json "$corpus/results.json" \
   -n litscan "$litscan 'c100/PGM*.CBL' $pipe" \
   -n floor "$floor c100.plan c100 'PGM*.CBL' c100/FLOOR.QRX $pipe" \
@@ -91,9 +101,13 @@ hyperfine --style basic --warmup 2 --min-runs 15 --export-json "$corpus/results.
   -n litscan-400 "$litscan 'c400/PGM*.CBL' $pipe" \
   -n floor-400 "$floor c400.plan c400 'PGM*.CBL' c400/FLOOR.QRX $pipe" \
   -n review-j1 "$litscan --exit-zero -j1 -R c100 $pipe" \
+  -n review-j1-json "$litscan --exit-zero -j1 -f json -R c100 $pipe" \
+  -n review-j1-csv "$litscan --exit-zero -j1 -f csv -R c100 $pipe" \
+  -n rg-j1-literal "rg -j1 -n $literal c100 $pipe" \
   -n review-tree "$litscan --exit-zero -R tree $pipe" \
   -n rg-tree "rg -n $literal tree $pipe" \
-  -n rg-quote-tree "rg -n $quote tree $pipe"
+  -n rg-quote-tree "rg -n $quote tree $pipe" \
+  "${every_job[@]}"
 
 note_load "the summary"
 python3 "$source_root/bench/summarise.py" "$corpus" "$corpus/results.json" | tee "$corpus/summary.txt"

@@ -6,7 +6,7 @@ usage: summarise.py CORPUS_DIRECTORY HYPERFINE_JSON
 Reads the summaries of the corpus and of the review run's trees (corpus.info,
 trees.info), hyperfine's results and the peak resident memory that /usr/bin/time -v
 wrote into GROUP.rss.N: c100 and c400 for the classic run; review-t100,
-review-t10000, review-short and review-long for the review run (several runs each:
+review-t1000, review-t10000, review-short and review-long for the review run (several runs each:
 the kernel's resident-set counter is kept in per-CPU batches, so single readings
 scatter by up to about 256 KiB whatever the input, in two or three clusters; the
 median reading is taken). Times are hyperfine's medians, which another process's
@@ -24,6 +24,13 @@ FLOOR_TARGET = 1.3
 LINE_CAP_KIB = 1024
 # How far above the cap a run on a line over it may go.
 ABOVE_CAP_KIB = 3 * 1024
+# The review run with one job against `cat` of the same files, at most.
+ONE_JOB_TO_CAT = 1.5
+# A job count may take at most this much longer than the best smaller one.
+MORE_JOBS_SLACK = 1.05
+# Every job against the parallel read floor, and against rg -n, at most.
+EVERY_JOB_TO_FLOOR = 2.0
+EVERY_JOB_TO_RG = 0.5
 # The review run's default include set.
 INCLUDED = (".cbl", ".cob", ".cobol", ".cpy")
 # The review run's path list keeps each shown path's bytes once and, per entry, its
@@ -142,9 +149,16 @@ def review_targets(corpus, groups, results):
           (tree_ratio, results["review-tree"]["min"] / results["rg-tree"]["min"],
            verdict(tree_ratio < 1)))
 
-    small, small_readings = median_peak(corpus, "review-t100")
+    one_job_ratios(results)
+    every_job_ratios(results)
+
+    # The scanning threads hold up to 16 files each in flight, so a tree of 100 files
+    # fills less of that window than a larger one: the memory is flat in the tree's
+    # size from 1,000 files on, and the 100 files show the window's own share.
+    few, few_readings = median_peak(corpus, "review-t100")
+    small, small_readings = median_peak(corpus, "review-t1000")
     large, large_readings = median_peak(corpus, "review-t10000")
-    small_list, small_paths = path_list_bytes(corpus, "t100")
+    small_list, small_paths = path_list_bytes(corpus, "t1000")
     large_list, large_paths = path_list_bytes(corpus, "t10000")
     list_kib = (large_list - small_list) / 1024
     print("  path list: %d paths, %.0f KiB; %d paths, %.0f KiB" %
@@ -153,8 +167,9 @@ def review_targets(corpus, groups, results):
           "(below 1024 KiB + %.0f KiB of path list: %s)" %
           (small_paths, small, large_paths, large, large - small, list_kib,
            verdict(large - small < 1024 + list_kib)))
-    print("  peak RSS readings, KiB: %d files %s; %d files %s" %
-          (small_paths, small_readings, large_paths, large_readings))
+    print("  peak RSS, 100 files (less than the scan window): %d KiB" % few)
+    print("  peak RSS readings, KiB: 100 files %s; %d files %s; %d files %s" %
+          (few_readings, small_paths, small_readings, large_paths, large_readings))
 
     short, short_readings = median_peak(corpus, "review-short")
     long_, long_readings = median_peak(corpus, "review-long")
@@ -163,6 +178,44 @@ def review_targets(corpus, groups, results):
           (groups["short"][0] - 1, short, groups["long"][0] - 1, long_, long_ - short,
            LINE_CAP_KIB, ABOVE_CAP_KIB, verdict(long_ - short <= LINE_CAP_KIB + ABOVE_CAP_KIB)))
     print("  peak RSS readings, KiB: short line %s; long line %s" % (short_readings, long_readings))
+
+
+def one_job_ratios(results):
+    """One job in each format against cat of the files and against rg -j1 -n."""
+    def median(name):
+        return results[name]["median"]
+    for name, shown in (("review-j1", "text"), ("review-j1-json", "json"),
+                        ("review-j1-csv", "csv")):
+        to_cat, to_rg = median(name) / median("cat"), median(name) / median("rg-j1-literal")
+        print("  one job, %-4s: %.2fx cat (at most %.1fx: %s), %.2fx rg -j1 -n (below 1x: %s)" %
+              (shown, to_cat, ONE_JOB_TO_CAT, verdict(to_cat <= ONE_JOB_TO_CAT), to_rg,
+               verdict(to_rg < 1)))
+
+
+def every_job_ratios(results):
+    """Each job count against the best smaller one; the most jobs against the floors."""
+    counts = sorted(int(m.group(1)) for m in
+                    (re.fullmatch(r"review-j(\d+)-tree", name) for name in results) if m)
+    if not counts:
+        return
+    best = None
+    shown = []
+    for jobs in counts:
+        median = results["review-j%d-tree" % jobs]["median"]
+        slower = best is not None and median > best * MORE_JOBS_SLACK
+        shown.append("-j%d %.3fs%s" % (jobs, median, " (slower)" if slower else ""))
+        best = median if best is None else min(best, median)
+    growing = [s for s in shown if s.endswith("(slower)")]
+    print("  every -j, json on tree: %s" % ", ".join(shown))
+    print("  no -jN more than %d %% above the best smaller N: %s" %
+          (round((MORE_JOBS_SLACK - 1) * 100), verdict(not growing)))
+    most = results["review-j%d-tree" % counts[-1]]["median"]
+    to_floor = most / results["read-floor-tree"]["median"]
+    to_rg = most / results["rg-tree"]["median"]
+    print("  -j%d / parallel read floor: %.2fx (at most %.1fx: %s); / rg -n: %.2fx "
+          "(at most %.1fx: %s)" % (counts[-1], to_floor, EVERY_JOB_TO_FLOOR,
+                                   verdict(to_floor <= EVERY_JOB_TO_FLOOR), to_rg,
+                                   EVERY_JOB_TO_RG, verdict(to_rg <= EVERY_JOB_TO_RG)))
 
 
 if __name__ == "__main__":
