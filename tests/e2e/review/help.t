@@ -63,7 +63,7 @@ writes nothing on standard error and scans nothing.
                              input
         --files0-from=FILE take the paths from FILE, separated by NUL bytes
         --exit-zero        exit with 0 even when literals are reported
-    -j, --jobs=N           scan N files at once (by default, one per processor)
+    -j, --jobs=N           scan up to N files at once (by default, one per processor)
         --stats            end with a summary line on standard error
         --color=WHEN       auto (the default), always or never
         --encoding=NAME    decode the sources from NAME with iconv; by default a
