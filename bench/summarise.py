@@ -200,15 +200,16 @@ def every_job_ratios(results):
         return
     best = None
     shown = []
+    grows = False
     for jobs in counts:
         median = results["review-j%d-tree" % jobs]["median"]
         slower = best is not None and median > best * MORE_JOBS_SLACK
+        grows = grows or slower
         shown.append("-j%d %.3fs%s" % (jobs, median, " (slower)" if slower else ""))
         best = median if best is None else min(best, median)
-    growing = [s for s in shown if s.endswith("(slower)")]
     print("  every -j, json on tree: %s" % ", ".join(shown))
     print("  no -jN more than %d %% above the best smaller N: %s" %
-          (round((MORE_JOBS_SLACK - 1) * 100), verdict(not growing)))
+          (round((MORE_JOBS_SLACK - 1) * 100), verdict(not grows)))
     most = results["review-j%d-tree" % counts[-1]]["median"]
     to_floor = most / results["read-floor-tree"]["median"]
     to_rg = most / results["rg-tree"]["median"]
